@@ -1,0 +1,100 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "core/Player.h"
+#include "core/Random.h"
+
+namespace testing_support {
+
+// A random source that returns the listed r values in turn; running past the end fails the test.
+class ScriptedRandom final : public core::Random {
+  public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
+    void push(double r) { values_.push_back(r); }
+    double next() override {
+        if (at_ >= values_.size()) {
+            ADD_FAILURE() << "scripted random source ran out after " << at_ << " draws";
+            return 0;
+        }
+        return values_[at_++];
+    }
+    void reseed() override { ++reseeds; }
+    std::size_t drawn() const { return at_; }
+    std::size_t left() const { return values_.size() - at_; }
+    int reseeds = 0;
+
+  private:
+    std::vector<double> values_;
+    std::size_t at_ = 0;
+};
+
+// The r that chooses n among k.
+inline double pick(int n, int k) {
+    return (n - 0.5) / k;
+}
+
+class FakeClock final : public core::Clock {
+  public:
+    core::LocalTime time{2001, 5, 19, 15, 45, 0};
+    std::int64_t tick = 1;
+    core::LocalTime now() const override { return time; }
+    std::int64_t ticks() const override { return tick; }
+};
+
+// A player that records what it was told: "DeviceType WaveAudio", "FileName x", "Close"...
+class RecordingPlayer final : public core::Player {
+  public:
+    std::vector<std::string> log;
+    long frames = 0;
+    void setDeviceType(std::string_view type) override {
+        log.push_back("DeviceType " + std::string(type));
+    }
+    void setFileName(std::string_view name) override {
+        log.push_back("FileName " + std::string(name));
+    }
+    void command(std::string_view command) override { log.emplace_back(command); }
+    long length() const override { return frames; }
+    // The files played, in order ("Play" after "FileName x").
+    std::vector<std::string> played() const;
+};
+
+// Answers every question with `answer` and records the questions.
+class ScriptedPrompt final : public core::Prompt {
+  public:
+    bool answer = false;
+    std::vector<std::string> asked;
+    bool askYesNo(std::string_view title, std::string_view text) override {
+        asked.push_back(std::string(title) + " | " + std::string(text));
+        return answer;
+    }
+};
+
+// A fresh folder under the system's temporary directory, removed at the end of the test.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Bytes written as a string: "\x01\x02" is awkward to read, so fixtures also use this.
+std::string bytes(std::initializer_list<int> values);
+
+}  // namespace testing_support
