@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "core/Color.h"
+
+namespace core {
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;  // points
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const Font&) const = default;
+};
+
+enum class Cursor { Arrow, Hourglass };
+
+// Plain description of one named control as the rules set it. The view draws exactly this;
+// a property that a control kind does not have is simply ignored by its view.
+struct Control {
+    std::string caption;
+    std::string tip;
+    Color back = kLightGrey;
+    Color fore = kBlack;
+    bool visible = true;
+    bool enabled = true;
+    int left = 0;  // position in pixels inside the control's container, for controls that move
+    int top = 0;
+    int value = 0;  // progress and scroll bars; the checked state of option buttons and check boxes
+    Font font;
+    bool operator==(const Control&) const = default;
+};
+
+}  // namespace core

@@ -1,0 +1,250 @@
+#include "Form1.h"
+
+#include <algorithm>
+
+#include "core/NumberText.h"
+#include "core/Program.h"
+
+namespace core {
+namespace {
+
+constexpr int kLevels = 15;
+constexpr int kRowHeight = 20;
+constexpr const char* kMarkerTip =
+    "Если ты правильно ответишь, то получишь сумму написанную справа.";
+constexpr const char* kPanelTips[4] = {
+    "",
+    "Столько ты получишь при правильном ответе.",
+    "Столько ты потеряешь при неправильном ответе.",
+    "Столько у тебя останется даже если ты ошибешся.",
+};
+
+bool isSafeRow(int level) {
+    return level == 5 || level == 10 || level == 15;
+}
+
+// Ladder lookup: Dengi, Potera and Ostan of a level 1 to 15.
+struct Money {
+    float dengi, potera, ostan;
+};
+Money moneyOf(int level) {
+    const float safe = level <= 5 ? 0.f : (level <= 10 ? kLadder[5] : kLadder[10]);
+    return {kLadder[level], kLadder[level - 1] - safe, safe};
+}
+
+}  // namespace
+
+Outcome outcomeOf(GameEnd end, int raund) {
+    if (end == GameEnd::TopPrize)
+        return {kLadder[15], "офигенно ", "Yahooo.WAV"};
+    const int band = raund <= 5 ? 0 : (raund <= 10 ? 1 : 2);
+    static constexpr const char* kKrutost[3] = {"не ", "", "очень "};
+    static constexpr const char* kSound[3] = {"Fuuu.WAV", "Yesss.WAV", "Yahooo.WAV"};
+    const float kept[3] = {0, kLadder[5], kLadder[10]};
+    const float dengi = end == GameEnd::Loss ? kept[band] : kLadder[std::clamp(raund, 1, 15) - 1];
+    return {dengi, kKrutost[band], kSound[band]};
+}
+
+std::string roublesText(float amount) {
+    return plainNumber(amount) + " рублей";
+}
+
+Form1::Form1(Program& program) : program_(program) {
+    Caption = "  \"ВИКТОРИНУС\"";
+    for (int i = 0; i < kLevels; ++i) {
+        Label1[i].caption = plainNumber(kLadder[i + 1]);
+        Label2[i].caption = std::to_string(i + 1);
+        Label2[i].top = Label1[i].top = (kLevels - 1 - i) * kRowHeight + 2;
+        Image2[i].visible = false;
+        Image2[i].top = Label1[i].top;
+    }
+    Image1.visible = false;
+    Image1.tip = kMarkerTip;
+    Image1.top = (kLevels - 1) * kRowHeight + 2;
+    Image1.left = 31;
+
+    Label44.caption = "У вас 0 рублей.";
+    Label44.tip = "Столько у тебя сейчас денег";
+    Label44.fore = rgb(0xD5, 0, 0xD5);
+    Label44.back = kBlack;
+    Label14.caption = "Текущее время:";
+    Label14.tip = "Это текущее время";
+    Label15.caption = "Текущая дата:";
+    Label15.tip = "Это текущая дата";
+    Label14.fore = Label15.fore = kWhite;
+    Label14.back = Label15.back = kBlack;
+
+    Text1.caption = Text1.tip = kStartPrompt;
+    Text1.back = rgb(0, 255, 255);
+    Text1.fore = rgb(0, 0, 255);
+    Text1.font.size = 10;
+    Text2.caption = kWaitingText;
+    Text2.visible = false;
+
+    const char* letters[4] = {"A", "B", "C", "D"};
+    for (int n = 1; n <= 4; ++n) {
+        Control& b = answerButton(n);
+        b.caption = std::string("Вариант ") + letters[n - 1];
+        b.visible = false;
+        b.back = kGrey;
+        Label3[n - 1].caption = letters[n - 1];
+        Label3[n - 1].visible = false;
+        Label3[n - 1].font.bold = true;
+    }
+    Command5.caption = "Выход";
+    Command6.caption = "Забрать деньги";
+    Command5.tip = "Выйти из игры";
+    Command6.tip = "Забрать деньги и закончить игру";
+    Command5.back = Command6.back = kGrey;
+    Picture1.back = Picture2.back = Picture3.back = kGreen;
+    for (Control& panel : Picture4) {
+        panel.left = -10000;
+        panel.top = 50;
+    }
+    Conversation.caption = "Добро пожаловать в игру \"ВИКТОРИНУС\".";
+    Conversation.fore = kTipText;
+    Conversation.back = Shape2.back = kTipBack;
+    Conversation.font.size = 9.75;
+    Picture5.back = Picture6.back = kBlack;
+    Label11.fore = Label12.fore = Label13.fore = kWhite;
+    Label11.font = Label12.font = Label13.font = Font{"Comic Sans MS", 9.75, false, false};
+    for (int p = 1; p < 4; ++p) {
+        StatusBar1[p].caption = "0 рублей";
+        StatusBar1[p].tip = kPanelTips[p];
+    }
+    Ochistka1();
+}
+
+Control& Form1::answerButton(int n) {
+    switch (n) {
+        case 1:
+            return Command1;
+        case 2:
+            return Command2;
+        case 3:
+            return Command3;
+        default:
+            return Command4;
+    }
+}
+
+void Form1::Form_Load() {
+    Timer8Play = true;
+    ZaglBuk = 1;
+}
+
+void Form1::PerevodDeneg(float Colih) {
+    if (Colih == 0) {
+        Dengi = Potera = Ostan = 0;
+        return;
+    }
+    for (int level = 1; level <= kLevels; ++level) {
+        if (Colih == static_cast<float>(level)) {
+            const Money m = moneyOf(level);
+            Dengi = m.dengi;
+            Potera = m.potera;
+            Ostan = m.ostan;
+            return;
+        }
+    }
+}
+
+void Form1::LevelDisplayRow() {
+    const int r = Raund;
+    if (r < 1 || r > kLevels)
+        return;
+    Image1.top = (kLevels - r) * kRowHeight + 2;
+    if (r >= 2)
+        Image2[r - 2].visible = true;
+    Control& amount = Label1[r - 1];
+    Control& number = Label2[r - 1];
+    amount.back = number.back = kOrange;
+    amount.fore = kBlack;
+    number.fore = kWhite;
+    number.font.bold = true;
+}
+
+void Form1::LevelDisplayMoney() {
+    const int r = Raund;
+    PerevodDeneg(static_cast<float>(r));
+    StatusBar1[1].caption = roublesText(Dengi);
+    StatusBar1[2].caption = roublesText(Potera);
+    StatusBar1[3].caption = roublesText(Ostan);
+    PerevodDeneg(static_cast<float>(r - 1));
+    Label44.caption = "У вас " + plainNumber(Dengi) + " рублей.";
+    Image1.visible = true;
+}
+
+void Form1::Ochistka1() {
+    Image1.visible = false;
+    lblTime.caption = "60";
+    lblTime.tip = "Осталось 60 секунд";
+    lblTime.back = kGreen;
+    ProgressBar1.value = 0;
+    ProgressBar1.tip = "Прошло 0 секунд";
+    for (Control& panel : Picture4)
+        panel.left = -10000;
+    for (int i = 0; i < kLevels; ++i) {
+        const bool safe = isSafeRow(i + 1);
+        for (Control* label : {&Label1[i], &Label2[i]}) {
+            label->back = kBlack;
+            label->fore = safe ? kWhite : kOrange;
+        }
+        Label2[i].font.bold = safe;
+    }
+    const auto passed = static_cast<Color>(OtgadanniyVopros);
+    for (int level = 1; level < Raund && level <= kLevels; ++level) {
+        Label1[level - 1].fore = Label2[level - 1].fore = passed;
+    }
+    const auto safePassed = static_cast<Color>(OtgadanniyNesgorVopros);
+    if (Raund > 5)
+        Label1[4].fore = Label2[4].fore = safePassed;
+    if (Raund > 10)
+        Label1[9].fore = Label2[9].fore = safePassed;
+    for (int n = 1; n <= 4; ++n) {
+        answerButton(n).visible = false;
+        answerButton(n).enabled = true;
+        Label3[n - 1].visible = false;
+        Label3[n - 1].enabled = true;
+    }
+    Ochistka4();
+}
+
+void Form1::Ochistka2() {
+    Image1.visible = false;
+    for (Control& mark : Image2)
+        mark.visible = false;
+}
+
+void Form1::Ochistka3() {
+    Text1.caption = kStartPrompt;
+}
+
+void Form1::Ochistka4() {
+    for (int n = 1; n <= 4; ++n)
+        answerButton(n).back = kGrey;
+    Ochistka6();
+    for (Control& letter : Label3)
+        letter.fore = kBlack;
+    if (FiftyDaNet)
+        Picture1.back = kGreen;
+    if (ZvonokMCS)
+        Picture2.back = kGreen;
+    if (MnenieDaNet)
+        Picture3.back = kGreen;
+}
+
+void Form1::Ochistka5() {
+    Label44.caption = "У вас 0 рублей.";
+    for (int p = 1; p < 4; ++p)
+        StatusBar1[p].caption = "0 рублей";
+    Text1.caption = Text1.tip = kStartPrompt;
+    MousePointer = Cursor::Arrow;
+    Nagatie = true;
+}
+
+void Form1::Ochistka6() {
+    Command5.back = Command6.back = kGrey;
+}
+
+}  // namespace core

@@ -1,0 +1,15 @@
+#include "Form4.h"
+
+#include "core/NumberText.h"
+
+namespace core {
+
+Form4::Form4(Program& program) : program_(program) {
+    Label1.caption = winningsMessage(1000000, "офигенно ");
+}
+
+std::string Form4::winningsMessage(float dengi, const std::string& krutost) {
+    return "Твой выигрыш составляет " + plainNumber(dengi) + " рублей и это " + krutost + "круто.";
+}
+
+}  // namespace core

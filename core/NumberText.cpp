@@ -1,0 +1,43 @@
+#include "NumberText.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+
+namespace core {
+
+std::string numberText(double value, int digits) {
+    std::string body = plainNumber(value, digits);
+    return body[0] == '-' ? body : " " + body;
+}
+
+std::string plainNumber(double value, int digits) {
+    if (value == 0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, value);
+    std::string s = buf;
+    // "0.5" -> ".5", "-0.5" -> "-.5"
+    const std::size_t zero = s[0] == '-' ? 1 : 0;
+    if (s.size() > zero + 1 && s[zero] == '0' && s[zero + 1] == '.')
+        s.erase(zero, 1);
+    return s;
+}
+
+double roundHalfEven(double value) {
+    // nearbyint rounds in the current mode, which is to-nearest-even unless changed.
+    const int mode = std::fegetround();
+    if (mode != FE_TONEAREST)
+        std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(value);
+    if (mode != FE_TONEAREST)
+        std::fesetround(mode);
+    return r;
+}
+
+double roundPlaces(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    return roundHalfEven(value * scale) / scale;
+}
+
+}  // namespace core

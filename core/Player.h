@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// The one multimedia player every window shares, for sounds ("WaveAudio") and video
+// ("AVIVideo"). Commands are "Close", "Open" and "Play"; playing never waits. A missing or
+// unplayable file is silence, never an error.
+class Player {
+  public:
+    virtual ~Player() = default;
+    virtual void setDeviceType(std::string_view type) = 0;
+    // A bare file name, looked up in the game folder without regard to letter case.
+    virtual void setFileName(std::string_view name) = 0;
+    virtual void command(std::string_view command) = 0;
+    // Length in frames of the video opened last; 0 when none is open.
+    virtual long length() const = 0;
+};
+
+// Message boxes.
+class Prompt {
+  public:
+    virtual ~Prompt() = default;
+    // A question with the buttons Yes and No, No being the default; true for Yes.
+    virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
+};
+
+}  // namespace core

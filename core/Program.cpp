@@ -1,0 +1,20 @@
+#include "Program.h"
+
+namespace core {
+
+Program::Program(Services s) : services(s), module1(*this), form1(*this) {}
+
+Form6& Program::loadForm6() {
+    if (!form6) {
+        form6.emplace(*this);
+        form6->Form_Load();
+    }
+    return *form6;
+}
+
+Form4& Program::loadForm4() {
+    form4.emplace(*this);
+    return *form4;
+}
+
+}  // namespace core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "core/Clock.h"
+#include "core/Form1.h"
+#include "core/Form4.h"
+#include "core/Form6.h"
+#include "core/Module1.h"
+#include "core/Player.h"
+#include "core/Random.h"
+#include "data/Folder.h"
+
+namespace core {
+
+// The platform services the rules use, injected so that tests can fake them.
+struct Services {
+    data::Folder& folder;
+    Random& random;
+    const Clock& clock;
+    Player& player;
+    Prompt& prompt;
+};
+
+// The whole running game: the shared module, the main window's model and the models of the
+// secondary windows that are open (a closed window has no model).
+class Program {
+  public:
+    explicit Program(Services services);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    Services services;
+    Module1 module1;
+    Form1 form1;
+    std::optional<Form6> form6;
+    std::optional<Form4> form4;
+
+    // The qualifying window, loaded (hidden) when it is not yet.
+    Form6& loadForm6();
+    void unloadForm6() { form6.reset(); }
+    // The name-entry window, loaded afresh.
+    Form4& loadForm4();
+    void unloadForm4() { form4.reset(); }
+};
+
+}  // namespace core
