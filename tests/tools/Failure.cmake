@@ -1,0 +1,31 @@
+# compile a faulty SOURCE twice: to a new file, and over an existing base.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/existing.bdt "the old base")
+
+foreach(target new.bdt existing.bdt)
+  execute_process(COMMAND ${QUESTION_BASE} compile ${WORK}/${target} ${SOURCE}
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "expected exit status 1, got ${rc}\n${err}")
+  endif()
+  # every error of the source is reported with its file and line
+  foreach(expected "bad.txt:9: bad letter 'E'" "bad.txt:12: missing key 'Fifty'")
+    string(FIND "${err}" "${expected}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "missing error '${expected}' in:\n${err}")
+    endif()
+  endforeach()
+endforeach()
+
+if(EXISTS ${WORK}/new.bdt)
+  message(FATAL_ERROR "a failed compile wrote new.bdt")
+endif()
+file(READ ${WORK}/existing.bdt kept)
+if(NOT kept STREQUAL "the old base")
+  message(FATAL_ERROR "a failed compile changed existing.bdt")
+endif()
+file(GLOB left ${WORK}/*.tmp)
+if(left)
+  message(FATAL_ERROR "temporary files left: ${left}")
+endif()

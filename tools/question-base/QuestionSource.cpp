@@ -1,0 +1,640 @@
+#include "QuestionSource.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+
+#include "data/Cp1251.h"
+#include "data/Utf8.h"
+
+namespace qsource {
+namespace {
+
+using data::Scrambled;
+using data::VoprosRec;
+
+constexpr std::string_view kTrimmed = " \t\r";
+
+std::string_view trim(std::string_view s) {
+    const std::size_t begin = s.find_first_not_of(kTrimmed);
+    if (begin == std::string_view::npos)
+        return {};
+    return s.substr(begin, s.find_last_not_of(kTrimmed) - begin + 1);
+}
+
+std::vector<std::string_view> tokens(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t at = 0;
+    while ((at = s.find_first_not_of(" \t", at)) != std::string_view::npos) {
+        const std::size_t end = std::min(s.find_first_of(" \t", at), s.size());
+        out.push_back(s.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+std::string hex(unsigned long value, int digits) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*lX", digits, value);
+    return buf;
+}
+
+std::string quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+char letter(int number) {
+    return static_cast<char>('A' + number - 1);
+}
+
+bool isVariantNumber(int n) {
+    return n >= 1 && n <= 4;
+}
+
+// The variant a fifty-fifty or order text names: a single digit 1-4.
+std::optional<int> digitOf(std::string_view text) {
+    if (text.size() != 1 || !isVariantNumber(text[0] - '0'))
+        return std::nullopt;
+    return text[0] - '0';
+}
+
+std::string digitText(int number) {
+    return std::string(1, static_cast<char>('0' + number));
+}
+
+// The Windows-1251 bytes of stored texts: what the source escapes describe.
+std::string rawOf(const Scrambled& text) {
+    return data::toCp1251(data::DeShifr(text));
+}
+Scrambled scrambledOf(std::string_view raw) {
+    return data::Shifr(data::toUtf8(raw));
+}
+
+std::array<const Scrambled*, 4> variantsOf(const VoprosRec& r) {
+    return {&r.OtvetA, &r.OtvetB, &r.OtvetC, &r.OtvetD};
+}
+
+// --- Values ---------------------------------------------------------------------------------
+
+std::string escape(std::string_view raw) {
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        const auto b = static_cast<unsigned char>(raw[i]);
+        if (b == '\\') {
+            out += "\\\\";
+        } else if (b == '\n') {
+            out += "\\n";
+        } else if (b == ' ' && (i == 0 || i + 1 == raw.size())) {
+            out += "\\s";  // the trimming of values would eat it
+        } else if (b < 0x20 || b == 0x7F || b == 0x98) {
+            out += "\\x" + hex(b, 2);  // 0x98 decodes to an invisible C1 control
+        } else {
+            out += data::toUtf8(raw.substr(i, 1));
+        }
+    }
+    return out;
+}
+
+// The Windows-1251 bytes a source value stands for.
+std::string unescape(std::string_view value, std::vector<std::string>& errors) {
+    static constexpr std::string_view kEscapes = " (escapes are \\\\, \\n, \\s and \\xHH)";
+    std::string out;
+    std::size_t i = 0;
+    while (i < value.size()) {
+        if (value[i] == '\\') {
+            const std::string_view rest = value.substr(i + 1);
+            if (rest.empty()) {
+                errors.push_back("bad escape: a lone '\\' at the end of the value" +
+                                 std::string(kEscapes));
+                break;
+            }
+            if (rest[0] == '\\' || rest[0] == 'n' || rest[0] == 's') {
+                out += rest[0] == 'n' ? '\n' : rest[0] == 's' ? ' ' : '\\';
+                i += 2;
+                continue;
+            }
+            if (rest[0] == 'x' && rest.size() >= 3 &&
+                std::isxdigit(static_cast<unsigned char>(rest[1])) &&
+                std::isxdigit(static_cast<unsigned char>(rest[2]))) {
+                out += static_cast<char>(std::stoi(std::string(rest.substr(1, 2)), nullptr, 16));
+                i += 4;
+                continue;
+            }
+            // Show the escape letter and, for \x, what stood where the digits belong.
+            std::size_t end = 0;
+            for (int k = rest[0] == 'x' ? 3 : 1; k > 0 && end < rest.size(); --k) {
+                data::nextCodePoint(rest, end);
+            }
+            errors.push_back("bad escape '\\" + std::string(rest.substr(0, end)) + "'" +
+                             std::string(kEscapes));
+            i += 1 + end;
+            continue;
+        }
+        const std::size_t start = i;
+        const long code = data::nextCodePoint(value, i);
+        const std::string_view character = value.substr(start, i - start);
+        if (code < 0) {
+            errors.push_back("malformed UTF-8 (byte 0x" +
+                             hex(static_cast<unsigned char>(value[start]), 2) + ")");
+        } else if (!data::fitsCp1251(character)) {
+            errors.push_back("character " + quoted(character) + " (U+" +
+                             hex(static_cast<unsigned long>(code), 4) +
+                             ") has no Windows-1251 code");
+        } else {
+            out += data::toCp1251(character);
+        }
+    }
+    return out;
+}
+
+std::optional<int> letterNumber(std::string_view token, std::vector<std::string>& errors) {
+    if (token.size() == 1 && token[0] >= 'A' && token[0] <= 'D')
+        return token[0] - 'A' + 1;
+    std::string message = "bad letter " + quoted(token) + " (expected A, B, C or D";
+    std::size_t at = 0;
+    const long first = data::nextCodePoint(token, at);
+    // Cyrillic А, В and С look the same as the Latin ones on the keyboard of a Russian writer.
+    if (first >= 0x400 && first <= 0x4FF)
+        message += "; this is a Cyrillic letter, use Latin";
+    errors.push_back(message + ")");
+    return std::nullopt;
+}
+
+// Letters separated by spaces: numbers 1-4, or nothing when a letter is bad.
+std::optional<std::vector<int>> letterNumbers(std::string_view value,
+                                              std::vector<std::string>& errors) {
+    std::vector<int> out;
+    bool bad = false;
+    for (std::string_view t : tokens(value)) {
+        const auto n = letterNumber(t, errors);
+        bad = bad || !n;
+        out.push_back(n.value_or(0));
+    }
+    if (bad)
+        return std::nullopt;
+    return out;
+}
+
+// --- Keys -----------------------------------------------------------------------------------
+
+enum class Field { Q, A, B, C, D, Right, Fifty, Order, Fifty1, Fifty2, Count };
+
+struct Key {
+    std::string_view name;
+    Field field;
+    int rank;  // keys of a record come in increasing rank; alternatives share a rank
+    bool inMain;
+    bool inOrder;
+};
+
+constexpr std::array<Key, static_cast<std::size_t>(Field::Count)> kKeys = {{
+    {"Q", Field::Q, 0, true, true},
+    {"A", Field::A, 1, true, true},
+    {"B", Field::B, 2, true, true},
+    {"C", Field::C, 3, true, true},
+    {"D", Field::D, 4, true, true},
+    {"Right", Field::Right, 5, true, true},
+    {"Fifty", Field::Fifty, 6, true, false},
+    {"Order", Field::Order, 5, false, true},
+    {"Fifty1", Field::Fifty1, 6, true, true},
+    {"Fifty2", Field::Fifty2, 7, true, true},
+}};
+
+const Key& keyOf(Field f) {
+    return kKeys[static_cast<std::size_t>(f)];
+}
+
+bool usedIn(const Key& key, Kind kind) {
+    return kind == Kind::Main ? key.inMain : key.inOrder;
+}
+
+// The friendly key and the raw keys it stands for cannot both be given.
+bool exclusive(Field a, Field b) {
+    auto pair = [&](Field x, Field y) { return (a == x && b == y) || (a == y && b == x); };
+    return pair(Field::Fifty, Field::Fifty1) || pair(Field::Fifty, Field::Fifty2) ||
+           pair(Field::Order, Field::Right) || pair(Field::Order, Field::Fifty1) ||
+           pair(Field::Order, Field::Fifty2);
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::string unknownKey(std::string_view name, Kind kind) {
+    if (name == "kind")
+        return "unknown key 'kind': the kind is given once, on the first line";
+    for (const Key& key : kKeys) {
+        if (key.name == name) {
+            return "unknown key " + quoted(name) + ": it is not used in kind " +
+                   std::string(kindName(kind));
+        }
+        if (usedIn(key, kind) && sameIgnoringCase(key.name, name)) {
+            return "unknown key " + quoted(name) + " (did you mean " + quoted(key.name) + "?)";
+        }
+    }
+    return "unknown key " + quoted(name);
+}
+
+Scrambled& textField(VoprosRec& r, Field f) {
+    switch (f) {
+        case Field::A:
+            return r.OtvetA;
+        case Field::B:
+            return r.OtvetB;
+        case Field::C:
+            return r.OtvetC;
+        case Field::D:
+            return r.OtvetD;
+        default:
+            return r.TextVoprosa;
+    }
+}
+
+void setField(Field f, std::string_view value, VoprosRec& r, std::vector<std::string>& errors) {
+    switch (f) {
+        case Field::Right: {
+            if (!value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+                    return std::isdigit(static_cast<unsigned char>(c));
+                })) {
+                if (value.size() > 3 || std::stoi(std::string(value)) > 255) {
+                    errors.push_back("bad right answer " + quoted(value) +
+                                     " (a letter A-D, or a number 0-255)");
+                } else {
+                    r.PravOtvet = static_cast<std::uint8_t>(std::stoi(std::string(value)));
+                }
+            } else if (const auto n = letterNumber(value, errors)) {
+                r.PravOtvet = static_cast<std::uint8_t>(*n);
+            }
+            return;
+        }
+        case Field::Fifty: {
+            const auto n = letterNumbers(value, errors);
+            if (!n)
+                return;
+            if (n->size() != 2) {
+                errors.push_back("Fifty needs two letters, found " + quoted(value));
+                return;
+            }
+            r.Fifty1 = digitText((*n)[0]);
+            r.Fifty2 = digitText((*n)[1]);
+            return;
+        }
+        case Field::Order: {
+            const auto n = letterNumbers(value, errors);
+            if (!n)
+                return;
+            std::vector<int> sorted = *n;
+            std::sort(sorted.begin(), sorted.end());
+            if (sorted != std::vector<int>{1, 2, 3, 4}) {
+                errors.push_back("Order is not a permutation of A B C D: " + quoted(value));
+                return;
+            }
+            r.PravOtvet = static_cast<std::uint8_t>((*n)[0]);
+            r.Fifty1 = digitText((*n)[1]);
+            r.Fifty2 = digitText((*n)[2]);
+            return;
+        }
+        case Field::Fifty1:
+            r.Fifty1 = data::toUtf8(unescape(value, errors));
+            return;
+        case Field::Fifty2:
+            r.Fifty2 = data::toUtf8(unescape(value, errors));
+            return;
+        default:
+            textField(r, f) = scrambledOf(unescape(value, errors));
+            return;
+    }
+}
+
+// --- Records --------------------------------------------------------------------------------
+
+struct Line {
+    int number;
+    std::string_view text;
+};
+
+void parseRecord(Kind kind, const std::vector<Line>& lines, Source& out) {
+    const std::size_t errorsBefore = out.errors.size();
+    const int first = lines.front().number;
+    auto error = [&](int line, std::string message) {
+        out.errors.push_back({line, std::move(message)});
+    };
+
+    VoprosRec r;
+    std::array<int, kKeys.size()> givenAt{};  // line of each key, 0 while not given
+    auto given = [&](Field f) { return givenAt[static_cast<std::size_t>(f)] != 0; };
+    const Key* latest = nullptr;  // the key of the highest rank so far
+
+    for (const Line& line : lines) {
+        const std::size_t colon = line.text.find(':');
+        if (colon == std::string_view::npos) {
+            error(line.number, "expected 'Key: value', found " + quoted(trim(line.text)));
+            continue;
+        }
+        const std::string_view name = trim(line.text.substr(0, colon));
+        const auto key = std::find_if(kKeys.begin(), kKeys.end(), [&](const Key& k) {
+            return k.name == name && usedIn(k, kind);
+        });
+        if (key == kKeys.end()) {
+            error(line.number, unknownKey(name, kind));
+            continue;
+        }
+        if (given(key->field)) {
+            error(line.number, "duplicate key " + quoted(name) + " (first given at line " +
+                                   std::to_string(givenAt[static_cast<std::size_t>(key->field)]) +
+                                   ")");
+            continue;
+        }
+        const auto rival = std::find_if(kKeys.begin(), kKeys.end(), [&](const Key& k) {
+            return given(k.field) && exclusive(k.field, key->field);
+        });
+        if (rival != kKeys.end()) {
+            error(line.number, "key " + quoted(name) + " cannot be given together with " +
+                                   quoted(rival->name) + " (line " +
+                                   std::to_string(givenAt[static_cast<std::size_t>(rival->field)]) +
+                                   ")");
+            continue;
+        }
+        givenAt[static_cast<std::size_t>(key->field)] = line.number;
+        if (latest && key->rank <= latest->rank) {
+            error(line.number, "key " + quoted(name) + " out of order: it must come before " +
+                                   quoted(latest->name));
+        } else {
+            latest = &*key;
+        }
+        std::vector<std::string> problems;
+        setField(key->field, trim(line.text.substr(colon + 1)), r, problems);
+        for (std::string& p : problems)
+            error(line.number, std::move(p));
+    }
+
+    auto require = [&](Field f) {
+        if (!given(f))
+            error(first, "missing key " + quoted(keyOf(f).name) + " in the record");
+    };
+    for (Field f : {Field::Q, Field::A, Field::B, Field::C, Field::D})
+        require(f);
+    if (kind == Kind::Main) {
+        require(Field::Right);
+        if (!given(Field::Fifty)) {
+            if (!given(Field::Fifty1) && !given(Field::Fifty2)) {
+                require(Field::Fifty);
+            } else {
+                require(Field::Fifty1);
+                require(Field::Fifty2);
+            }
+        }
+    } else if (!given(Field::Order)) {
+        if (!given(Field::Right) && !given(Field::Fifty1) && !given(Field::Fifty2)) {
+            require(Field::Order);
+        } else {
+            for (Field f : {Field::Right, Field::Fifty1, Field::Fifty2})
+                require(f);
+        }
+    }
+    if (out.errors.size() != errorsBefore)
+        return;
+
+    const std::size_t size = data::encodedQuestionSize(r);
+    if (size > data::kQuestionRecordSize) {
+        error(first, "the record takes " + std::to_string(size) + " bytes, " +
+                         std::to_string(size - data::kQuestionRecordSize) + " more than the " +
+                         std::to_string(data::kQuestionRecordSize) + " a record holds");
+        return;
+    }
+    out.records.push_back({std::move(r), first});
+}
+
+// The record in the Order form: first, second and third item, or nothing when the stored
+// values do not name three different items.
+std::optional<std::array<int, 3>> orderOf(const VoprosRec& r) {
+    const auto second = digitOf(r.Fifty1);
+    const auto third = digitOf(r.Fifty2);
+    const int firstItem = r.PravOtvet;
+    if (!isVariantNumber(firstItem) || !second || !third)
+        return std::nullopt;
+    if (firstItem == *second || firstItem == *third || *second == *third)
+        return std::nullopt;
+    return std::array<int, 3>{firstItem, *second, *third};
+}
+
+std::string percent(std::size_t part, std::size_t whole) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f%%", 100.0 * static_cast<double>(part) / whole);
+    return buf;
+}
+
+}  // namespace
+
+std::string_view kindName(Kind kind) {
+    return kind == Kind::Main ? "main" : "order";
+}
+
+std::optional<Kind> kindFromName(std::string_view name) {
+    if (name == "main")
+        return Kind::Main;
+    if (name == "order")
+        return Kind::Order;
+    return std::nullopt;
+}
+
+Source parseSource(std::string_view text) {
+    Source out;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);  // some editors start with a BOM
+    std::vector<Line> record;
+    auto flush = [&] {
+        if (!record.empty())
+            parseRecord(*out.kind, record, out);
+        record.clear();
+    };
+    int number = 0;
+    int missingKindAt = 1;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++number;
+        const std::string_view content = trim(line);
+        if (content.empty()) {
+            flush();
+        } else if (content.front() == '#') {
+            continue;
+        } else if (out.kindLine == 0) {
+            const std::size_t colon = content.find(':');
+            if (colon == std::string_view::npos || trim(content.substr(0, colon)) != "kind") {
+                missingKindAt = number;
+                break;
+            }
+            out.kindLine = number;
+            const std::string_view name = trim(content.substr(colon + 1));
+            out.kind = kindFromName(name);
+            if (!out.kind) {
+                out.errors.push_back(
+                    {number, "unknown kind " + quoted(name) + " (expected 'main' or 'order')"});
+                return out;
+            }
+        } else {
+            record.push_back({number, line});
+        }
+    }
+    if (out.kindLine == 0) {
+        out.errors.push_back({missingKindAt,
+                              "missing kind line: the first line must be 'kind: main' or "
+                              "'kind: order'"});
+        return out;
+    }
+    flush();
+    return out;
+}
+
+std::string formatSource(Kind kind, const std::vector<VoprosRec>& records) {
+    std::string out = "kind: " + std::string(kindName(kind)) + "\n";
+    auto field = [&](std::string_view key, std::string_view raw) {
+        out += std::string(key) + ":";
+        if (!raw.empty())
+            out += " " + escape(raw);
+        out += "\n";
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const VoprosRec& r = records[i];
+        out += "\n# record " + std::to_string(i + 1) + "\n";
+        field("Q", rawOf(r.TextVoprosa));
+        const auto variants = variantsOf(r);
+        for (int v = 0; v < 4; ++v)
+            field(std::string(1, letter(v + 1)), rawOf(*variants[v]));
+
+        if (kind == Kind::Order) {
+            if (const auto order = orderOf(r)) {
+                const int fourth = 10 - (*order)[0] - (*order)[1] - (*order)[2];
+                out += std::string("Order: ") + letter((*order)[0]) + " " + letter((*order)[1]) +
+                       " " + letter((*order)[2]) + " " + letter(fourth) + "\n";
+                continue;
+            }
+        }
+        field("Right", isVariantNumber(r.PravOtvet) ? std::string(1, letter(r.PravOtvet))
+                                                    : std::to_string(r.PravOtvet));
+        const auto f1 = digitOf(r.Fifty1);
+        const auto f2 = digitOf(r.Fifty2);
+        if (kind == Kind::Main && f1 && f2) {
+            out += std::string("Fifty: ") + letter(*f1) + " " + letter(*f2) + "\n";
+        } else {
+            field("Fifty1", data::toCp1251(r.Fifty1));
+            field("Fifty2", data::toCp1251(r.Fifty2));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> checkRecord(Kind kind, const VoprosRec& r) {
+    std::vector<std::string> out;
+    const std::string noun = kind == Kind::Main ? "variant" : "item";
+    if (r.TextVoprosa.bytes.empty())
+        out.push_back("the question text is empty");
+    const auto variants = variantsOf(r);
+    for (int i = 0; i < 4; ++i) {
+        if (variants[i]->bytes.empty())
+            out.push_back(noun + " " + letter(i + 1) + " is empty");
+        for (int j = i + 1; j < 4; ++j) {
+            if (!variants[i]->bytes.empty() && variants[i]->bytes == variants[j]->bytes) {
+                out.push_back(noun + "s " + letter(i + 1) + " and " + letter(j + 1) +
+                              " have the same text");
+            }
+        }
+    }
+
+    const bool rightOk = isVariantNumber(r.PravOtvet);
+    if (!rightOk) {
+        out.push_back(std::string(kind == Kind::Main ? "the right answer" : "the first item") +
+                      " is " + std::to_string(r.PravOtvet) + ", not a number 1-4 (A-D)");
+    }
+    auto digit = [&](std::string_view key, std::string_view role, const std::string& text) {
+        const auto d = digitOf(text);
+        if (!d) {
+            out.push_back(std::string(key) + " " + quoted(escape(data::toCp1251(text))) + " (" +
+                          std::string(role) + ") is not a single digit 1-4");
+        }
+        return d;
+    };
+    if (kind == Kind::Main) {
+        const auto f1 = digit("Fifty1", "a variant fifty-fifty removes", r.Fifty1);
+        const auto f2 = digit("Fifty2", "a variant fifty-fifty removes", r.Fifty2);
+        if (f1 && f2 && *f1 == *f2) {
+            out.push_back("fifty-fifty removes variant " + std::string(1, letter(*f1)) + " twice");
+        }
+        for (const auto& f : {f1, f1 == f2 ? std::nullopt : f2}) {
+            if (f && rightOk && *f == r.PravOtvet) {
+                out.push_back("fifty-fifty removes the right variant " +
+                              std::string(1, letter(*f)));
+            }
+        }
+    } else {
+        const auto second = digit("Fifty1", "the second item", r.Fifty1);
+        const auto third = digit("Fifty2", "the third item", r.Fifty2);
+        if (rightOk && second && third && !orderOf(r)) {
+            const int twice = (*second == r.PravOtvet || *second == *third) ? *second : *third;
+            out.push_back("the order names item " + std::string(1, letter(twice)) + " twice");
+        }
+    }
+    return out;
+}
+
+std::vector<BaseRecord> splitBase(std::string_view bytes) {
+    std::vector<BaseRecord> out;
+    for (std::size_t at = 0; at < bytes.size(); at += data::kQuestionRecordSize) {
+        const std::string_view chunk = bytes.substr(at, data::kQuestionRecordSize);
+        data::DecodedQuestion decoded = data::decodeQuestion(chunk);
+        BaseRecord record{std::move(decoded.record), decoded.damaged, chunk.size(), false};
+        if (!record.damaged) {
+            const std::size_t used = data::encodedQuestionSize(record.record);
+            record.dirtyFiller = chunk.find_first_not_of('\0', used) != std::string_view::npos;
+        }
+        out.push_back(std::move(record));
+    }
+    return out;
+}
+
+std::optional<std::string> damageOf(const BaseRecord& record) {
+    if (record.size < data::kQuestionRecordSize) {
+        return "cut short: the file holds only " + std::to_string(record.size) + " of its " +
+               std::to_string(data::kQuestionRecordSize) + " bytes";
+    }
+    if (record.damaged)
+        return "damaged: a text runs past the end of the record";
+    return std::nullopt;
+}
+
+std::vector<std::string> checkBaseRecord(Kind kind, const BaseRecord& record) {
+    if (auto damage = damageOf(record))
+        return {std::move(*damage)};
+    return checkRecord(kind, record.record);
+}
+
+std::string answerSpread(Kind kind, const std::vector<VoprosRec>& records) {
+    std::array<std::size_t, 5> counts{};  // [0]: a value outside 1-4
+    for (const VoprosRec& r : records)
+        ++counts[isVariantNumber(r.PravOtvet) ? r.PravOtvet : 0];
+    const std::size_t n = records.size();
+    std::string out = std::to_string(n) + (n == 1 ? " record" : " records");
+    if (n == 0)
+        return out;
+    out += kind == Kind::Main ? "; right answer" : "; first item";
+    auto share = [&](std::string_view label, std::size_t count) {
+        out += " " + std::string(label) + ": " + std::to_string(count) + " (" + percent(count, n) +
+               ")";
+    };
+    for (int i = 1; i <= 4; ++i) {
+        share(std::string(1, letter(i)), counts[i]);
+        if (i < 4 || counts[0])
+            out += ",";
+    }
+    if (counts[0])
+        share("other", counts[0]);
+    return out;
+}
+
+}  // namespace qsource
