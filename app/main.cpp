@@ -1,0 +1,46 @@
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "core/Clock.h"
+#include "core/Program.h"
+#include "core/Random.h"
+#include "data/Folder.h"
+#include "media/QtPlayer.h"
+#include "ui/Art.h"
+#include "ui/ControlBinder.h"
+#include "ui/Form1.h"
+#include "ui/MessagePrompt.h"
+
+int main(int argc, char** argv) {
+    // The GStreamer media backend crashes without its plugins; FFmpeg's works out of the box.
+    qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    ui::installFontSubstitutes();
+    app.setWindowIcon(QIcon(ui::artPixmap("icon", QSize(64, 64))));
+
+    // Every text the player reads is Russian, the standard dialogs' too.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTranslator qtRussian;
+    if (qtRussian.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&qtRussian);
+    }
+
+    // The game's files lie in its working folder.
+    data::Folder folder(QDir::currentPath().toStdString());
+    core::SystemClock clock;
+    core::SystemRandom random(clock);
+    media::QtPlayer player(folder);
+    ui::MessagePrompt prompt;
+    core::Program program({folder, random, clock, player, prompt});
+    program.form1.Form_Load();
+
+    ui::Form1 window(program);
+    prompt.setParent(&window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,40 @@
+#include "AviInfo.h"
+
+#include <cstdint>
+
+namespace media {
+namespace {
+
+std::uint32_t le32(std::string_view s, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+}  // namespace
+
+long aviFrameCount(std::string_view s) {
+    // RIFF <size> AVI  LIST <size> hdrl  avih <size> <56-byte MainAVIHeader>
+    if (s.size() < 12 || s.substr(0, 4) != "RIFF" || s.substr(8, 4) != "AVI ")
+        return 0;
+    std::size_t at = 12;
+    while (at + 8 <= s.size()) {
+        const std::string_view id = s.substr(at, 4);
+        const std::uint32_t size = le32(s, at + 4);
+        if (id == "LIST" && at + 12 <= s.size() && s.substr(at + 8, 4) == "hdrl") {
+            at += 12;  // into the list
+            continue;
+        }
+        if (id == "avih") {
+            // dwMicroSecPerFrame, dwMaxBytesPerSec, dwPaddingGranularity, dwFlags, dwTotalFrames
+            if (size < 20 || at + 8 + 20 > s.size())
+                return 0;
+            return static_cast<long>(le32(s, at + 8 + 16));
+        }
+        at += 8 + size + (size & 1);
+    }
+    return 0;
+}
+
+}  // namespace media

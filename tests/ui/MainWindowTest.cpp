@@ -1,0 +1,101 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "support/ProgramFixture.h"
+#include "ui/ControlBinder.h"
+#include "ui/Form1.h"
+
+using testing_support::ProgramFixture;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensAtRest();
+    void showsTheDrawnQuestionOnceTheModelSaysSo();
+    void layoutPlaces();
+};
+
+void MainWindowTest::opensAtRest() {
+    ProgramFixture t;
+    t.program.form1.Form_Load();
+    ui::Form1 w(t.program);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.questionBox()->toPlainText(),
+             QStringLiteral("Нажмите F2 или \"Новая\" в меню \"Игра\"."));
+    QCOMPARE(w.moneyLabel()->text(), QStringLiteral("У вас 0 рублей."));
+    for (int n = 1; n <= 4; ++n) {
+        QVERIFY(!w.answerButton(n)->isVisible());
+        QVERIFY(!w.answerLetter(n)->isVisible());
+    }
+    for (int p = 2; p <= 4; ++p)
+        QCOMPARE(w.statusPanel(p)->text(), QStringLiteral("0 рублей"));
+    QCOMPARE(w.statusPanel(4)->toolTip(),
+             QStringLiteral("Столько у тебя останется даже если ты ошибешся."));
+    QCOMPARE(w.windowTitle(), QStringLiteral("  \"ВИКТОРИНУС\""));
+}
+
+void MainWindowTest::showsTheDrawnQuestionOnceTheModelSaysSo() {
+    ProgramFixture t;
+    t.dir.write("Base1.bdt",
+                testing_support::baseFile({testing_support::question(
+                    "Сколько лап у кошки?", "Две", "Четыре", "Шесть", "Восемь", 2, "3", "4")}));
+    ui::Form1 w(t.program);
+    w.show();
+    t.f1.NameBase = "Base1.bdt";
+    t.random = {0.1};
+    t.m1.NewVopros();
+    // Until the view syncs, the widgets still show the old model.
+    QCOMPARE(w.answerButton(2)->text(), QStringLiteral("Вариант B"));
+    w.sync();
+    QCOMPARE(w.answerButton(1)->text(), QStringLiteral("Две"));
+    QCOMPARE(w.answerButton(2)->text(), QStringLiteral("Четыре"));
+    QCOMPARE(w.answerButton(4)->toolTip(), QStringLiteral("Вариант D: Восемь"));
+    QVERIFY(!w.answerButton(1)->isVisible());
+    t.f1.Command1.visible = t.f1.Label3[0].visible = true;
+    t.f1.Command1.back = core::kOrange;
+    w.sync();
+    QVERIFY(w.answerButton(1)->isVisible());
+    QVERIFY(w.answerLetter(1)->isVisible());
+    QCOMPARE(w.answerButton(1)->palette().color(QPalette::Button), QColor(255, 128, 0));
+}
+
+void MainWindowTest::layoutPlaces() {
+    ProgramFixture t;
+    ui::Form1 w(t.program);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.answerButton(1)->geometry(), QRect(180, 90, 161, 35));
+    QCOMPARE(w.answerButton(4)->geometry(), QRect(365, 125, 161, 35));
+    QCOMPARE(w.questionBox()->geometry(), QRect(160, 3, 369, 84));
+    QCOMPARE(w.answerLetter(2)->geometry().right(), 364);
+    auto* level1 = w.findChild<QLabel*>("Label2_0");
+    auto* level15 = w.findChild<QLabel*>("Label2_14");
+    QVERIFY(level1 && level15);
+    QCOMPARE(level1->geometry(), QRect(0, 282, 30, 20));
+    QCOMPARE(level15->geometry(), QRect(0, 2, 30, 20));
+    QCOMPARE(level15->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QCOMPARE(w.findChild<QLabel*>("Label1_3")->palette().color(QPalette::WindowText),
+             QColor(255, 128, 0));
+    auto* marker = w.findChild<QLabel*>("Image1");
+    t.f1.Raund = 3;
+    t.f1.LevelDisplayRow();
+    t.f1.LevelDisplayMoney();
+    w.sync();
+    QCOMPARE(marker->geometry().topLeft(), QPoint(31, 12 * 20 + 2));
+    QVERIFY(marker->isVisible());
+    QVERIFY(w.findChild<QLabel*>("Image2_1")->isVisible());  // the mark of level 2
+    QCOMPARE(w.moneyLabel()->text(), QStringLiteral("У вас 200 рублей."));
+    QCOMPARE(w.statusPanel(2)->text(), QStringLiteral("300 рублей"));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::installFontSubstitutes();
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"

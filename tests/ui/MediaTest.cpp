@@ -1,0 +1,71 @@
+#include <QSoundEffect>
+#include <QtTest>
+
+#include "data/Folder.h"
+#include "media/AviInfo.h"
+#include "media/QtPlayer.h"
+#include "support/Fakes.h"
+
+namespace {
+
+// The first bytes of an AVI: RIFF header, the hdrl list and its avih chunk.
+std::string aviStart(std::uint32_t frames) {
+    auto le = [](std::uint32_t v) {
+        std::string s(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            s[static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        return s;
+    };
+    std::string avih =
+        "avih" + le(56) + le(41666) + le(0) + le(0) + le(0x10) + le(frames) + std::string(36, '\0');
+    return "RIFF" + le(1000) + "AVI " + "LIST" + le(4 + static_cast<std::uint32_t>(avih.size())) +
+           "hdrl" + avih;
+}
+
+}  // namespace
+
+class MediaTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aviFrameCountFromTheHeader();
+    void soundsOpenByNameWithoutRegardToCase();
+};
+
+void MediaTest::aviFrameCountFromTheHeader() {
+    QCOMPARE(media::aviFrameCount(aviStart(240)), 240L);
+    // A JUNK chunk before the header list is skipped.
+    std::string junk = aviStart(17);
+    junk.insert(12, std::string("JUNK") + std::string("\x04\0\0\0", 4) + "abcd");
+    QCOMPARE(media::aviFrameCount(junk), 17L);
+    for (const std::string& bad :
+         {std::string(), std::string("RIFF"), aviStart(5).substr(0, 40),
+          std::string("RIFF\x10\0\0\0WAVEfmt ", 16), std::string(64, '\xFF')}) {
+        QCOMPARE(media::aviFrameCount(bad), 0L);
+    }
+}
+
+void MediaTest::soundsOpenByNameWithoutRegardToCase() {
+    testing_support::TempDir dir;
+    dir.write("click.wav",
+              std::string("RIFF\x24\0\0\0WAVEfmt "
+                          "\x10\0\0\0\x01\0\x01\0\x22\x56\0\0\x44\xAC\0\0\x02\0\x10\0data\0\0\0\0",
+                          44));
+    data::Folder folder(dir.path());
+    media::QtPlayer player(folder);
+    player.setDeviceType("WaveAudio");
+    player.setFileName("Click.WAV");
+    player.command("Open");
+    QVERIFY(player.openSound());
+    QVERIFY(player.openSound()->source().toLocalFile().endsWith("click.wav"));
+    player.command("Play");
+    player.command("Close");
+    QVERIFY(!player.openSound());
+    player.setFileName("Missing.WAV");
+    player.command("Open");
+    player.command("Play");  // silence, no error
+    QVERIFY(!player.openSound());
+    QCOMPARE(player.length(), 0L);
+}
+
+QTEST_MAIN(MediaTest)
+#include "MediaTest.moc"

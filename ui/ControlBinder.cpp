@@ -1,0 +1,112 @@
+#include "ControlBinder.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace ui {
+
+QColor toQColor(core::Color c) {
+    return QColor(core::redOf(c), core::greenOf(c), core::blueOf(c));
+}
+
+QFont toQFont(const core::Font& f) {
+    QFont font(QString::fromStdString(f.name));
+    font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+void installFontSubstitutes() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+}
+
+void ControlBinder::bind(QWidget* widget, const core::Control& control, ControlKind kind,
+                         bool movable) {
+    entries_.push_back(Entry{widget, &control, kind, movable, control});
+    if (kind == ControlKind::Label || kind == ControlKind::Picture)
+        widget->setAutoFillBackground(true);
+    apply(entries_.back());
+}
+
+void ControlBinder::sync() {
+    for (Entry& e : entries_) {
+        if (e.first || !(e.shown == *e.control))
+            apply(e);
+    }
+}
+
+void ControlBinder::apply(Entry& e) {
+    const core::Control& now = *e.control;
+    core::Control& was = e.shown;
+    QWidget* w = e.widget;
+    const bool all = e.first;
+    e.first = false;
+
+    if (all || now.caption != was.caption) {
+        const QString text = QString::fromStdString(now.caption);
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && e.kind != ControlKind::Picture && e.kind != ControlKind::Image) {
+            label->setText(text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            button->setText(text);
+        } else if (auto* box = qobject_cast<QTextEdit*>(w)) {
+            box->setPlainText(text);
+        }
+    }
+    if (all || now.tip != was.tip)
+        w->setToolTip(QString::fromStdString(now.tip));
+    if (all || now.back != was.back || now.fore != was.fore) {
+        QPalette p = w->palette();
+        const QColor back = toQColor(now.back);
+        const QColor fore = toQColor(now.fore);
+        switch (e.kind) {
+            case ControlKind::Label:
+            case ControlKind::Picture:
+                p.setColor(QPalette::Window, back);
+                p.setColor(QPalette::WindowText, fore);
+                break;
+            case ControlKind::TransparentLabel:
+            case ControlKind::RadioButton:
+                p.setColor(QPalette::WindowText, fore);
+                break;
+            case ControlKind::Button:
+                p.setColor(QPalette::Button, back);
+                p.setColor(QPalette::ButtonText, fore);
+                break;
+            case ControlKind::TextBox:
+                p.setColor(QPalette::Base, back);
+                p.setColor(QPalette::Text, fore);
+                break;
+            case ControlKind::ProgressBar:
+            case ControlKind::Image:
+                break;
+        }
+        w->setPalette(p);
+    }
+    if ((all || !(now.font == was.font)) && e.kind != ControlKind::Image &&
+        e.kind != ControlKind::Picture && e.kind != ControlKind::ProgressBar) {
+        w->setFont(toQFont(now.font));
+    }
+    if (all || now.value != was.value) {
+        if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+            bar->setValue(now.value);
+        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            radio->setChecked(now.value != 0);
+        }
+    }
+    if (e.movable && (all || now.left != was.left || now.top != was.top))
+        w->move(now.left, now.top);
+    if (all || now.enabled != was.enabled)
+        w->setEnabled(now.enabled);
+    if (all || now.visible != was.visible)
+        w->setVisible(now.visible);
+    was = now;
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+#include <vector>
+
+#include "core/Control.h"
+
+namespace ui {
+
+QColor toQColor(core::Color c);
+// The Qt font of a control font; the names the game uses are mapped to installed fonts once at
+// start-up (installFontSubstitutes).
+QFont toQFont(const core::Font& f);
+// Maps the font names of the game to metric-compatible fonts that Debian ships.
+void installFontSubstitutes();
+
+// How a widget shows the properties of its control.
+enum class ControlKind {
+    Label,             // QLabel, background filled with `back`
+    TransparentLabel,  // QLabel over its parent's background
+    Button,            // QPushButton
+    TextBox,           // QTextEdit (read-only)
+    ProgressBar,       // QProgressBar
+    Picture,           // a picture box: filled with `back`, no text
+    Image,             // a transparent picture: visibility, tooltip, position only
+    RadioButton,       // QRadioButton, checked = value
+};
+
+// Keeps widgets in step with the controls of a model: sync() applies what changed since the
+// last sync, so the view can call it after every handler and every tick.
+class ControlBinder {
+  public:
+    // `movable`: the control's left/top place the widget (others keep the place they were given).
+    void bind(QWidget* widget, const core::Control& control, ControlKind kind,
+              bool movable = false);
+    void sync();
+
+  private:
+    struct Entry {
+        QWidget* widget;
+        const core::Control* control;
+        ControlKind kind;
+        bool movable;
+        core::Control shown;
+        bool first = true;
+    };
+    static void apply(Entry& e);
+    std::vector<Entry> entries_;
+};
+
+}  // namespace ui
