@@ -42,25 +42,28 @@ void Form6::Form_Load() {
 }
 
 void Form6::Option1_Click() {
-    Option1.value = 1;
-    Option2.value = 0;
-    Form1& f = program_.form1;
-    f.PolMW = 1;
-    f.Pol = "";
-    f.Pol2 = "я";
-    f.Pol3 = "ся";
-    f.Pol4 = "е";
+    setGender(1);
 }
 
 void Form6::Option2_Click() {
-    Option1.value = 0;
-    Option2.value = 1;
+    setGender(2);
+}
+
+void Form6::setGender(int polMW) {
+    struct Endings {
+        const char *pol, *pol2, *pol3, *pol4;
+    };
+    static constexpr Endings kMale{"", "я", "ся", "е"};
+    static constexpr Endings kFemale{"а", "ь", "лась", ""};
+    const Endings& e = polMW == 2 ? kFemale : kMale;
+    Option1.value = polMW == 2 ? 0 : 1;
+    Option2.value = polMW == 2 ? 1 : 0;
     Form1& f = program_.form1;
-    f.PolMW = 2;
-    f.Pol = "а";
-    f.Pol2 = "ь";
-    f.Pol3 = "лась";
-    f.Pol4 = "";
+    f.PolMW = static_cast<std::uint8_t>(polMW == 2 ? 2 : 1);
+    f.Pol = e.pol;
+    f.Pol2 = e.pol2;
+    f.Pol3 = e.pol3;
+    f.Pol4 = e.pol4;
 }
 
 }  // namespace core

@@ -45,6 +45,9 @@ class Form6 {
     void Option2_Click();
 
   private:
+    // 1 male, 2 female: the option and the endings of the host's phrases.
+    void setGender(int polMW);
+
     Program& program_;
 };
 

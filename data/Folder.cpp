@@ -77,14 +77,19 @@ const std::optional<std::string>* Folder::overlay(std::string_view name) const {
 std::optional<std::string> Folder::read(std::string_view name) const {
     if (const auto* kept = overlay(name))
         return *kept;
-    std::ifstream in(resolve(name), std::ios::binary | std::ios::ate);
+    const fs::path path = resolve(name);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    const std::streamoff size = in.tellg();
-    std::string content(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    in.seekg(0);
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(in.gcount()));
+    // Read to the end rather than trusting the size: some files report none.
+    std::string content;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!ec)
+        content.reserve(static_cast<std::size_t>(size));
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        content.append(chunk, static_cast<std::size_t>(in.gcount()));
     return content;
 }
 

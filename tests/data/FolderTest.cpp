@@ -83,13 +83,14 @@ TEST(Folder, ReadOnlyFolderLeavesItsFilesAlone) {
         ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
     }
     Folder f(where);
-    const std::string before = *f.read(name);
+    const auto before = f.read(name);
+    ASSERT_TRUE(before);
     EXPECT_FALSE(f.replace(name, "new"));
     EXPECT_EQ(*f.read(name), "new");
     EXPECT_FALSE(f.remove(name));
     EXPECT_FALSE(f.exists(name));
     EXPECT_TRUE(std::filesystem::exists(where / name));
     if (::geteuid() != 0) {
-        EXPECT_EQ(dir.read(name), before);
+        EXPECT_EQ(dir.read(name), *before);
     }
 }
