@@ -14,6 +14,7 @@
 #include "ui/ControlBinder.h"
 #include "ui/Form1.h"
 #include "ui/MessagePrompt.h"
+#include "ui/Windows.h"
 
 int main(int argc, char** argv) {
     // The GStreamer media backend crashes without its plugins; FFmpeg's works out of the box.
@@ -39,8 +40,9 @@ int main(int argc, char** argv) {
     core::Program program({folder, random, clock, player, prompt});
     program.form1.Form_Load();
 
-    ui::Form1 window(program);
-    prompt.setParent(&window);
-    window.show();
+    ui::Windows windows(program, &player);
+    prompt.setParent(&windows.main());
+    windows.main().show();
+    windows.afterEvent();
     return app.exec();
 }

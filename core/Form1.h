@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Control.h"
 
@@ -138,7 +139,29 @@ class Form1 {
     // Window load.
     void Form_Load();
 
+    // ---- sound ----
+    // Plays a WAV file of the game folder through the shared player, cutting off whatever it
+    // played; nothing while sounds are off.
+    void WavePlay(const std::string& NameFile);
+
+    // ---- the host's phrases ----
+    void ConverNew();
+    void ConverYesOtb();
+    void ConverNoOtb();
+    // The letter and text of the chosen variant KnOt (1 to 4) for the phrases that name it.
+    void ConverPreobraz(std::uint8_t KnOt);
+    void ConverOtv();
+    void ConverPrav();
+    void ConverNoPrav();
+    void ConverNext();
+    // The safe-sum phrase at levels 6 and 11, and after the fifteenth right answer (16).
+    void ConverNesgor();
+    void ConverMoney();
+
   private:
+    // Draws one of the phrases, keeps it in ConvText and shows it.
+    void say(const std::vector<std::string>& phrases);
+
     Program& program_;
 };
 

@@ -1,10 +1,11 @@
 #include "Form4.h"
 
 #include "core/NumberText.h"
+#include "core/Program.h"
 
 namespace core {
 
-Form4::Form4(Program& program) : program_(program) {
+Form4::Form4(Program& program) : serial(program.nextSerial()), program_(program) {
     Label1.caption = winningsMessage(1000000, "офигенно ");
 }
 

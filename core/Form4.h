@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/Control.h"
@@ -15,6 +16,8 @@ class Form4 {
     enum class Kind { Entry, NoRecord };
 
     explicit Form4(Program& program);
+
+    const std::uint64_t serial;  // see Program::nextSerial
 
     Kind kind = Kind::Entry;
     std::string Caption = "Ввод имени";

@@ -4,7 +4,7 @@
 
 namespace core {
 
-Form6::Form6(Program& program) : program_(program) {
+Form6::Form6(Program& program) : serial(program.nextSerial()), program_(program) {
     Text1.caption.clear();
     Text1.font.size = 10;
     const char* letters[4] = {"A", "B", "C", "D"};

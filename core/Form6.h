@@ -15,6 +15,8 @@ class Form6 {
   public:
     explicit Form6(Program& program);
 
+    const std::uint64_t serial;  // see Program::nextSerial
+
     // ---- members ----
     bool Pravilno = false;
     Color BackCol = 0;

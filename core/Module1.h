@@ -68,6 +68,8 @@ class Module1 {
     void ProverkaRekorda();
     void SdvigTabl(int n);
     void VvodImeni(int n);
+    // Fills the leaderboard window's columns and frame caption from the file.
+    void PokazTabl();
 
     // ---- settings ----
     data::IniRec Nastroyki;

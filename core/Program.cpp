@@ -17,4 +17,10 @@ Form4& Program::loadForm4() {
     return *form4;
 }
 
+Form5& Program::loadForm5() {
+    if (!form5)
+        form5.emplace(*this);
+    return *form5;
+}
+
 }  // namespace core

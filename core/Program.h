@@ -5,6 +5,7 @@
 #include "core/Clock.h"
 #include "core/Form1.h"
 #include "core/Form4.h"
+#include "core/Form5.h"
 #include "core/Form6.h"
 #include "core/Module1.h"
 #include "core/Player.h"
@@ -35,6 +36,7 @@ class Program {
     Form1 form1;
     std::optional<Form6> form6;
     std::optional<Form4> form4;
+    std::optional<Form5> form5;
 
     // The qualifying window, loaded (hidden) when it is not yet.
     Form6& loadForm6();
@@ -42,6 +44,16 @@ class Program {
     // The name-entry window, loaded afresh.
     Form4& loadForm4();
     void unloadForm4() { form4.reset(); }
+    // The leaderboard window, loaded when it is not yet.
+    Form5& loadForm5();
+    void unloadForm5() { form5.reset(); }
+
+    // A number for each window model created, so that a view can tell a window opened
+    // afresh from the one it drew before.
+    std::uint64_t nextSerial() { return ++serials_; }
+
+  private:
+    std::uint64_t serials_ = 0;
 };
 
 }  // namespace core

@@ -34,7 +34,8 @@ QLabel* makePicture(QWidget* parent, const char* name, QRect geometry, const QSt
 
 }  // namespace
 
-Form1::Form1(core::Program& program) : program_(program), model_(program.form1) {
+Form1::Form1(core::Program& program, Windows& windows)
+    : program_(program), model_(program.form1), windows_(windows) {
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |

@@ -19,13 +19,14 @@ class Form1;
 namespace ui {
 
 class ShapeWidget;
+class Windows;
 
 // The main window: draws the model core::Form1 at the places of its layout and forwards the
 // player's input and the timer ticks to it.
 class Form1 : public QMainWindow {
     Q_OBJECT
   public:
-    explicit Form1(core::Program& program);
+    Form1(core::Program& program, Windows& windows);
 
     // Redraws every control whose model changed.
     void sync();
@@ -45,6 +46,7 @@ class Form1 : public QMainWindow {
 
     core::Program& program_;
     core::Form1& model_;
+    Windows& windows_;
     ControlBinder binder_;
 
     QTextEdit* text1_ = nullptr;

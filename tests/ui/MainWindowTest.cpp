@@ -6,6 +6,7 @@
 #include "support/ProgramFixture.h"
 #include "ui/ControlBinder.h"
 #include "ui/Form1.h"
+#include "ui/Windows.h"
 
 using testing_support::ProgramFixture;
 
@@ -20,7 +21,8 @@ class MainWindowTest : public QObject {
 void MainWindowTest::opensAtRest() {
     ProgramFixture t;
     t.program.form1.Form_Load();
-    ui::Form1 w(t.program);
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.questionBox()->toPlainText(),
@@ -42,7 +44,8 @@ void MainWindowTest::showsTheDrawnQuestionOnceTheModelSaysSo() {
     t.dir.write("Base1.bdt",
                 testing_support::baseFile({testing_support::question(
                     "Сколько лап у кошки?", "Две", "Четыре", "Шесть", "Восемь", 2, "3", "4")}));
-    ui::Form1 w(t.program);
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
     w.show();
     t.f1.NameBase = "Base1.bdt";
     t.random = {0.1};
@@ -64,7 +67,8 @@ void MainWindowTest::showsTheDrawnQuestionOnceTheModelSaysSo() {
 
 void MainWindowTest::layoutPlaces() {
     ProgramFixture t;
-    ui::Form1 w(t.program);
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.answerButton(1)->geometry(), QRect(180, 90, 161, 35));

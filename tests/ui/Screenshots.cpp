@@ -8,6 +8,7 @@
 #include "support/ProgramFixture.h"
 #include "ui/ControlBinder.h"
 #include "ui/Form1.h"
+#include "ui/Windows.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     testing_support::ProgramFixture t;
     t.program.form1.Form_Load();
     t.m1.ZagruzkaIni();
-    ui::Form1 w(t.program);
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
     w.show();
     save(w, out, "main-at-rest");
 

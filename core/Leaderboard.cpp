@@ -1,0 +1,95 @@
+#include <algorithm>
+
+#include "core/Module1.h"
+#include "core/Program.h"
+
+// The leaderboard routines of the shared module.
+namespace core {
+
+void Module1::ProverkaTabl() {
+    data::Folder& folder = program_.services.folder;
+    folder.touch(data::kLeaderFileName);
+    const std::uint64_t records = data::leaderRecordCount(folder.size(data::kLeaderFileName));
+    // The count is a byte; a file of more than 255 records counts as 255.
+    ColZapisey = static_cast<std::uint8_t>(std::min<std::uint64_t>(records, 255));
+    if (ColZapisey < data::kLeaderPlaces)
+        NewTablLider();
+}
+
+void Module1::NewTablLider() {
+    data::Folder& folder = program_.services.folder;
+    folder.remove(data::kLeaderFileName);
+    folder.replace(data::kLeaderFileName, data::defaultLeaderFile());
+    ProverkaTabl();
+}
+
+void Module1::ChtenieLider(int n) {
+    TekLider = data::decodeLeader(program_.services.folder.readAt(
+        data::kLeaderFileName,
+        static_cast<std::uint64_t>(std::max(n, 1) - 1) * data::kLeaderSlotSize,
+        data::kLeaderSlotSize));
+}
+
+void Module1::ZapisLider(int n) {
+    if (n < 1)
+        return;
+    data::Folder& folder = program_.services.folder;
+    std::string file = folder.read(data::kLeaderFileName).value_or(std::string());
+    const std::size_t at = static_cast<std::size_t>(n - 1) * data::kLeaderSlotSize;
+    if (file.size() < at + data::kLeaderSlotSize)
+        file.resize(at + data::kLeaderSlotSize, '\0');
+    file.replace(at, data::kLeaderSlotSize, data::encodeLeader(TekLider));
+    folder.replace(data::kLeaderFileName, file);
+}
+
+void Module1::Lider() {
+    ProverkaTabl();
+    ChtenieLider(1);
+    program_.form1.Pristavka =
+        data::DeShifr(TekLider.Imya) + " с " + std::to_string(TekLider.Ochki) + " рублей. ";
+}
+
+void Module1::ProverkaRekorda() {
+    ProverkaTabl();
+    const float dengi = program_.form1.Dengi;
+    for (Mesto = 1; Mesto <= data::kLeaderPlaces; ++Mesto) {
+        ChtenieLider(Mesto);
+        if (dengi >= static_cast<float>(TekLider.Ochki)) {
+            if (Mesto == data::kLeaderPlaces) {
+                VvodImeni(Mesto);
+            } else {
+                SdvigTabl(Mesto);
+            }
+            return;
+        }
+    }
+    Form4& w = program_.loadForm4();
+    w.kind = Form4::Kind::NoRecord;
+    w.Caption = "Твой выигрыш";
+    w.Label1.caption = Form4::winningsMessage(dengi, program_.form1.Krutost);
+}
+
+void Module1::SdvigTabl(int n) {
+    ProverkaTabl();
+    // Records n .. last move one place down, from the bottom up, in one write of the file.
+    data::Folder& folder = program_.services.folder;
+    std::string file = folder.read(data::kLeaderFileName).value_or(std::string());
+    const int last = ColZapisey - 1;
+    file.resize(static_cast<std::size_t>(last + 1) * data::kLeaderSlotSize, '\0');
+    for (int i = last; i >= n; --i) {
+        const std::size_t from = static_cast<std::size_t>(i - 1) * data::kLeaderSlotSize;
+        TekLider = data::decodeLeader(std::string_view(file).substr(from, data::kLeaderSlotSize));
+        file.replace(from + data::kLeaderSlotSize, data::kLeaderSlotSize,
+                     data::encodeLeader(TekLider));
+    }
+    folder.replace(data::kLeaderFileName, file);
+    VvodImeni(n);
+}
+
+void Module1::VvodImeni(int /*n*/) {
+    Form4& w = program_.loadForm4();
+    w.kind = Form4::Kind::Entry;
+    w.Label1.caption = Form4::winningsMessage(program_.form1.Dengi, program_.form1.Krutost);
+}
+
+}  // namespace core

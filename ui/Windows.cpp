@@ -1,0 +1,51 @@
+#include "Windows.h"
+
+#include "core/Program.h"
+#include "ui/Form1.h"
+#include "ui/Form4.h"
+#include "ui/Form5.h"
+#include "ui/Form6.h"
+
+namespace ui {
+namespace {
+
+// Keeps the view of one secondary window in step with its model.
+template <class View, class Model>
+void follow(std::unique_ptr<View>& view, std::optional<Model>& model, Windows& windows) {
+    if (view && (!model || view->serial() != model->serial))
+        view.reset();
+    if (model && !view)
+        view = std::make_unique<View>(*model, windows);
+    if (view)
+        view->sync();
+}
+
+}  // namespace
+
+Windows::Windows(core::Program& program, media::QtPlayer* player, bool timers)
+    : program_(program), player_(player), timers_(timers) {
+    form1_ = std::make_unique<Form1>(program, *this);
+}
+
+Windows::~Windows() {
+    form5_.reset();
+    form4_.reset();
+    form6_.reset();
+    form1_.reset();
+}
+
+void Windows::afterEvent() {
+    // A view that opens or closes a window can cause another event (a modal box); the outer
+    // call finishes the work.
+    if (inSync_)
+        return;
+    inSync_ = true;
+    form1_->sync();
+    follow(form6_, program_.form6, *this);
+    follow(form4_, program_.form4, *this);
+    follow(form5_, program_.form5, *this);
+    form1_->sync();
+    inSync_ = false;
+}
+
+}  // namespace ui

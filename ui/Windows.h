@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+
+namespace core {
+class Program;
+}
+namespace media {
+class QtPlayer;
+}
+
+namespace ui {
+
+class Form1;
+class Form4;
+class Form5;
+class Form6;
+
+// The views of all open windows. A window's view exists exactly while its model does: after
+// every event (a click, a key, a tick) afterEvent() opens the views of models that were loaded,
+// closes those whose models were unloaded, and redraws every view from its model.
+class Windows {
+  public:
+    // `timers`: start the windows' periodic timers (tests drive the ticks themselves).
+    Windows(core::Program& program, media::QtPlayer* player, bool timers = true);
+    ~Windows();
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+
+    core::Program& program() { return program_; }
+    bool timers() const { return timers_; }
+    media::QtPlayer* player() const { return player_; }
+
+    Form1& main() { return *form1_; }
+    Form6* qualifying() { return form6_.get(); }
+    Form4* nameEntry() { return form4_.get(); }
+    Form5* leaderboard() { return form5_.get(); }
+
+    void afterEvent();
+
+  private:
+    core::Program& program_;
+    media::QtPlayer* player_;
+    bool timers_;
+    bool inSync_ = false;
+    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<Form6> form6_;
+    std::unique_ptr<Form4> form4_;
+    std::unique_ptr<Form5> form5_;
+};
+
+}  // namespace ui
