@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     ui::Windows windows(program, &player);
     prompt.setParent(&windows.main());
     windows.main().show();
+    program.handOverFromSplash();
     windows.afterEvent();
     return app.exec();
 }

@@ -144,6 +144,47 @@ class Form1 {
     // played; nothing while sounds are off.
     void WavePlay(const std::string& NameFile);
 
+    // ---- round flow ----
+    // Menu "&Новая" (F2): a new game starts with the qualifying round.
+    void mnuGameNew_Click();
+    // Sets up level Raund and loads its question.
+    void Game();
+    // Accepts answer 1 to 4 unless input is locked.
+    void Proverka(std::uint8_t KnOtveta);
+    // Answer button Pod (1 to 4) takes the colour, its letter too (black for grey).
+    void Podsvetka(std::uint8_t Pod, Color Cvet);
+    void Proigrish();
+    void Million();
+    // Click on an answer button or its letter (n = 1 to 4).
+    void AnswerClick(std::uint8_t n);
+    // Take the money.
+    void Command6_Click();
+
+    // ---- timers ----
+    void Timer1_Tick();  // 1000 ms: reveal of the answer buttons, answer clock
+    void Timer2_Tick();  // 333 ms: reveal sequence, presentation job
+    void Timer5_Tick();  // 50 ms: question typing
+    void Timer7_Tick();  // 150 ms: button animations
+
+    // ---- shell ----
+    // A key press with its Windows-1251 character code.
+    void KeyPress(int code);
+    // The pointer entered a control with a KnNav code (1-4 answers, 5-7 lifelines, 9 take the
+    // money, 10 exit).
+    void PointerOver(std::uint8_t code);
+    void Podsvetka2(std::uint8_t Pod, Color Cvet);
+    void Podsvetka3(std::uint8_t Pod, Color Cvet);
+    void Podsvetka4(std::uint8_t Pod);
+    // Asks whether to exit; CancelNo 0 (exit) or 1 (stay).
+    void ExitToSystem();
+    // Closing the window (menu "&Выход", Command5, the close box); true cancels the close.
+    bool Form_Unload();
+    // Set once the exit is confirmed: the program ends.
+    bool Closed = false;
+
+    // Gender 1 (male) or 2 (female): PolMW and the endings of the host's phrases.
+    void SetEndings(std::uint8_t polMW);
+
     // ---- the host's phrases ----
     void ConverNew();
     void ConverYesOtb();
@@ -161,9 +202,15 @@ class Form1 {
   private:
     // Draws one of the phrases, keeps it in ConvText and shows it.
     void say(const std::vector<std::string>& phrases);
+    void revealStep();
+    void clockStep();
+    void typeInto(Control& box);
 
     Program& program_;
 };
+
+// Background of an answer clock after w seconds counted: green through yellow to red.
+Color clockColor(int w);
 
 // How a game ended, for the outcome table.
 enum class GameEnd { Loss, TookMoney, TopPrize };

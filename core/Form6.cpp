@@ -32,6 +32,9 @@ Form6::Form6(Program& program) : serial(program.nextSerial()), program_(program)
     Option1.fore = Option2.fore = kWhite;
     Label6.caption = "60";
     Label6.back = kGreen;
+    ProgressBar1.tip = "Прошло 0 секунд";
+    Label6.tip = "Осталось 60 секунд";
+    Ochistka();
 }
 
 void Form6::Form_Load() {
@@ -39,6 +42,124 @@ void Form6::Form_Load() {
     Text1.font = main.font;
     Text1.back = main.back;
     Text1.fore = main.fore;
+}
+
+void Form6::Ochistka() {
+    Command1.enabled = false;
+    BackCol = kMark1;
+    Chislo = 0;
+    Ot1 = Ot2 = Ot3 = Ot4 = 0;
+    for (int n = 1; n <= 4; ++n) {
+        itemButton(n).back = kItemNeutral;
+        Mark[n - 1].caption.clear();
+    }
+}
+
+void Form6::Otbor() {
+    Ochistka();
+    program_.module1.NewVoprosOtbor();
+}
+
+void Form6::Reveal(int n) {
+    if (n < 1 || n > 4)
+        return;
+    itemButton(n).visible = true;
+    Mark[n - 1].visible = true;
+    if (n == 4) {
+        Form1& f = program_.form1;
+        f.Timer3Play = false;
+        f.Nagatie = false;
+    }
+}
+
+void Form6::Nomer() {
+    program_.form1.WavePlay("Click.WAV");
+    if (++Chislo == 5)
+        Chislo = 1;
+    static constexpr Color kNext[5] = {0, kMark2, kMark3, kMark4, kMark1};
+    BackCol = kNext[Chislo];
+    if (Chislo == 4)
+        Command1.enabled = true;
+}
+
+void Form6::ItemClick(int n) {
+    if (program_.form1.Nagatie || n < 1 || n > 4)
+        return;
+    itemButton(n).back = BackCol;
+    Nomer();
+    Mark[n - 1].caption = std::to_string(Chislo);
+}
+
+void Form6::Perevod() {
+    int* places[5] = {nullptr, &Ot1, &Ot2, &Ot3, &Ot4};
+    for (int item = 1; item <= 4; ++item) {
+        const std::string& mark = Mark[item - 1].caption;
+        if (mark.size() == 1 && mark[0] >= '1' && mark[0] <= '4')
+            *places[mark[0] - '0'] = item;
+    }
+}
+
+void Form6::Proverka() {
+    Perevod();
+    const data::VoprosRec& q = program_.module1.TekVopros;
+    if (Ot1 == q.PravOtvet && q.Fifty1 == std::to_string(Ot2) && q.Fifty2 == std::to_string(Ot3) &&
+        Ot4 != 0) {
+        Pravilno = Ot4 != Ot1 && Ot4 != Ot2 && Ot4 != Ot3;
+    }
+}
+
+void Form6::Command6_Click() {
+    program_.form1.WavePlay("Clear.WAV");
+    Ochistka();
+}
+
+void Form6::Command1_Click() {
+    Proverka();
+    Form1& f = program_.form1;
+    if (Pravilno) {
+        f.Text1.caption = kWaitingText;
+        f.ConverYesOtb();
+        f.GamePlay = true;
+        f.WavePlay("OkPast.WAV");
+        f.FiftyDaNet = f.MnenieDaNet = f.ZvonokMCS = true;
+        f.GameTimer = true;
+        f.Raund = 1;
+        f.Vrema = 0;
+        f.Game();
+        Pravilno = false;
+    } else {
+        f.ConverNoOtb();
+    }
+    f.Nagatie = true;
+    close();
+    f.Ochistka4();
+    f.Enabled = true;
+}
+
+void Form6::Timer1_Tick() {
+    if (!Timer1Enabled)
+        return;
+    const int s = Vrema;
+    ProgressBar1.tip = "Прошло " + std::to_string(s) + " секунд";
+    Label6.tip = "Осталось " + std::to_string(60 - s) + " секунд";
+    if (s == 60) {
+        close();
+        return;
+    }
+    ProgressBar1.value = s;
+    Label6.caption = std::to_string(60 - s);
+    ++Vrema;
+    Label6.back = clockColor(Vrema);
+}
+
+void Form6::Form_Unload() {
+    Timer1Enabled = false;
+    program_.form1.Enabled = true;
+}
+
+void Form6::close() {
+    Form_Unload();
+    program_.unloadForm6();
 }
 
 void Form6::Option1_Click() {
@@ -50,20 +171,9 @@ void Form6::Option2_Click() {
 }
 
 void Form6::setGender(int polMW) {
-    struct Endings {
-        const char *pol, *pol2, *pol3, *pol4;
-    };
-    static constexpr Endings kMale{"", "я", "ся", "е"};
-    static constexpr Endings kFemale{"а", "ь", "лась", ""};
-    const Endings& e = polMW == 2 ? kFemale : kMale;
     Option1.value = polMW == 2 ? 0 : 1;
     Option2.value = polMW == 2 ? 1 : 0;
-    Form1& f = program_.form1;
-    f.PolMW = static_cast<std::uint8_t>(polMW == 2 ? 2 : 1);
-    f.Pol = e.pol;
-    f.Pol2 = e.pol2;
-    f.Pol3 = e.pol3;
-    f.Pol4 = e.pol4;
+    program_.form1.SetEndings(static_cast<std::uint8_t>(polMW));
 }
 
 }  // namespace core

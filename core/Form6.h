@@ -9,6 +9,14 @@ namespace core {
 
 class Program;
 
+inline constexpr Color kItemNeutral = 0x00C0E0FF;
+// The colours of the marks 1 to 4: yellow, golden yellow, light orange, orange.
+inline constexpr Color kMark1 = 0x0000FFFF;
+inline constexpr Color kMark2 = 0x0000D5FF;
+inline constexpr Color kMark3 = 0x0000AAFF;
+inline constexpr Color kMark4 = 0x000080FF;
+inline constexpr Color kFormBlue = 0x00FF0000;
+
 // Model of the qualifying window: the ordering task, its marks, its clock and the choice of
 // the player's gender. Exists only while the window is loaded.
 class Form6 {
@@ -39,21 +47,43 @@ class Form6 {
     // Item button of variant n (1 = A ... 4 = D): Command2 to Command5.
     Control& itemButton(int n) { return Item[n - 1]; }
 
+    bool Timer1Enabled = false;  // the round's clock runs
+
+    // ---- routines ----
+    // Clears the order: no marks, "Хорошо" disabled, neutral items.
+    void Ochistka();
+    // Starts a round's content: Ochistka, then the task from the qualifying base.
+    void Otbor();
+    // Gives the next mark 1, 2, 3, 4, 1, ...
+    void Nomer();
+    // Turns the mark labels into Ot1 to Ot4.
+    void Perevod();
+    // Perevod, then Pravilno from the current question record.
+    void Proverka();
+    // Shows item n (1 to 4) and its mark label; after the fourth, marks are taken.
+    void Reveal(int n);
+
     // ---- handlers ----
     // Window load: the task box takes the look of the main window's question box.
     void Form_Load();
+    // A click on item n (1 = A ... 4 = D), on its button or on its mark label.
+    void ItemClick(int n);
+    void Command6_Click();  // "Сброс"
+    void Command1_Click();  // "Хорошо"
     // The gender choice: endings of the host's phrases in the main window.
     void Option1_Click();
     void Option2_Click();
+    void Timer1_Tick();
+    // Window unload: the clock stops and the main window is enabled again.
+    void Form_Unload();
 
   private:
     // 1 male, 2 female: the option and the endings of the host's phrases.
     void setGender(int polMW);
+    // Closes the window (its model goes with it: nothing may be touched after this).
+    void close();
 
     Program& program_;
 };
-
-inline constexpr Color kItemNeutral = 0x00C0E0FF;
-inline constexpr Color kFormBlue = 0x00FF0000;
 
 }  // namespace core

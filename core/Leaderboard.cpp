@@ -63,10 +63,7 @@ void Module1::ProverkaRekorda() {
             return;
         }
     }
-    Form4& w = program_.loadForm4();
-    w.kind = Form4::Kind::NoRecord;
-    w.Caption = "Твой выигрыш";
-    w.Label1.caption = Form4::winningsMessage(dengi, program_.form1.Krutost);
+    program_.loadForm4().ShowNoRecord(dengi, program_.form1.Krutost);
 }
 
 void Module1::SdvigTabl(int n) {
@@ -87,9 +84,17 @@ void Module1::SdvigTabl(int n) {
 }
 
 void Module1::VvodImeni(int /*n*/) {
-    Form4& w = program_.loadForm4();
-    w.kind = Form4::Kind::Entry;
-    w.Label1.caption = Form4::winningsMessage(program_.form1.Dengi, program_.form1.Krutost);
+    // The entry goes to Mesto, which the ranking has set.
+    program_.loadForm4().ShowEntry(program_.form1.Dengi, program_.form1.Krutost);
+}
+
+void Module1::PokazTabl() {
+    // Loading the window fills it, so only a window already open is filled here.
+    if (program_.form5) {
+        program_.form5->fillTable();
+    } else {
+        program_.loadForm5();
+    }
 }
 
 }  // namespace core

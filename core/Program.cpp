@@ -23,4 +23,20 @@ Form5& Program::loadForm5() {
     return *form5;
 }
 
+void Program::unloadSecondaryWindows() {
+    form4.reset();
+    form5.reset();
+    form6.reset();
+}
+
+void Program::handOverFromSplash() {
+    form1.GameTimer = false;
+    form1.Timer2Play = true;
+    form1.Nagatie = true;
+    form1.PovBeg = 19;
+    form1.SetEndings(1);
+    module1.ZagruzkaIni();
+    module1.Lider();
+}
+
 }  // namespace core

@@ -48,6 +48,12 @@ class Program {
     Form5& loadForm5();
     void unloadForm5() { form5.reset(); }
 
+    // Closes every window but the main one (the exit was confirmed).
+    void unloadSecondaryWindows();
+    // What the splash hands over when the main window takes over: the settings loaded and
+    // applied, the leader read, the presentation job on, input locked, male endings.
+    void handOverFromSplash();
+
     // A number for each window model created, so that a view can tell a window opened
     // afresh from the one it drew before.
     std::uint64_t nextSerial() { return ++serials_; }

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-comic-neue
+  fonts-liberation fonts-comic-neue fonts-comfortaa
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -23,7 +23,8 @@ QFont toQFont(const core::Font& f) {
 void installFontSubstitutes() {
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
+    // Comic Neue has no Cyrillic letters; Comfortaa has, in the same friendly spirit.
+    QFont::insertSubstitutions("Comic Sans MS", {"Comfortaa", "Comic Neue"});
 }
 
 void ControlBinder::bind(QWidget* widget, const core::Control& control, ControlKind kind,
@@ -50,8 +51,10 @@ void ControlBinder::apply(Entry& e) {
 
     if (all || now.caption != was.caption) {
         const QString text = QString::fromStdString(now.caption);
-        if (auto* label = qobject_cast<QLabel*>(w);
-            label && e.kind != ControlKind::Picture && e.kind != ControlKind::Image) {
+        if (e.kind == ControlKind::PictureButton) {
+            w->setAccessibleName(text);
+        } else if (auto* label = qobject_cast<QLabel*>(w);
+                   label && e.kind != ControlKind::Picture && e.kind != ControlKind::Image) {
             label->setText(text);
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             button->setText(text);
@@ -65,23 +68,29 @@ void ControlBinder::apply(Entry& e) {
         QPalette p = w->palette();
         const QColor back = toQColor(now.back);
         const QColor fore = toQColor(now.fore);
+        // Text keeps the style's greyed colour while disabled, so a disabled control looks it.
+        auto text = [&p, &fore](QPalette::ColorRole role) {
+            p.setColor(QPalette::Active, role, fore);
+            p.setColor(QPalette::Inactive, role, fore);
+        };
         switch (e.kind) {
             case ControlKind::Label:
             case ControlKind::Picture:
                 p.setColor(QPalette::Window, back);
-                p.setColor(QPalette::WindowText, fore);
+                text(QPalette::WindowText);
                 break;
             case ControlKind::TransparentLabel:
             case ControlKind::RadioButton:
-                p.setColor(QPalette::WindowText, fore);
+                text(QPalette::WindowText);
                 break;
             case ControlKind::Button:
+            case ControlKind::PictureButton:
                 p.setColor(QPalette::Button, back);
-                p.setColor(QPalette::ButtonText, fore);
+                text(QPalette::ButtonText);
                 break;
             case ControlKind::TextBox:
                 p.setColor(QPalette::Base, back);
-                p.setColor(QPalette::Text, fore);
+                text(QPalette::Text);
                 break;
             case ControlKind::ProgressBar:
             case ControlKind::Image:

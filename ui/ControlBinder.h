@@ -26,6 +26,7 @@ enum class ControlKind {
     Picture,           // a picture box: filled with `back`, no text
     Image,             // a transparent picture: visibility, tooltip, position only
     RadioButton,       // QRadioButton, checked = value
+    PictureButton,     // QPushButton whose face is a picture the view sets; the caption names it
 };
 
 // Keeps widgets in step with the controls of a model: sync() applies what changed since the

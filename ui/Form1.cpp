@@ -1,15 +1,22 @@
 #include "Form1.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextEdit>
 
 #include "core/Program.h"
+#include "data/Cp1251.h"
 #include "ui/Art.h"
 #include "ui/Widgets.h"
+#include "ui/Windows.h"
 
 namespace ui {
 namespace {
@@ -17,25 +24,35 @@ namespace {
 constexpr int kClientWidth = 529;
 constexpr int kClientHeight = 421;
 
-QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(align);
-    return label;
-}
-
 QLabel* makePicture(QWidget* parent, const char* name, QRect geometry, const QString& art) {
     QLabel* label = makeLabel(parent, name, geometry, Qt::AlignCenter);
     label->setPixmap(artPixmap(art, geometry.size()));
     return label;
 }
 
+std::vector<QPixmap> frames(const QString& name, int count, QSize size) {
+    std::vector<QPixmap> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(artPixmap(name + QString::number(i), size));
+    return out;
+}
+
+// The Windows-1251 code of the character a key press gives; 0 for none.
+int keyCode(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_M && (event->modifiers() & Qt::ControlModifier))
+        return 13;
+    const QString text = event->text();
+    if (text.size() != 1 || text[0].unicode() < 32)
+        return 0;
+    const std::string code = data::toCp1251(text.toStdString());
+    return code.size() == 1 ? static_cast<unsigned char>(code[0]) : 0;
+}
+
 }  // namespace
 
 Form1::Form1(core::Program& program, Windows& windows)
     : program_(program), model_(program.form1), windows_(windows) {
+    setWindowIcon(QIcon(artPixmap("icon", QSize(64, 64))));
     setObjectName("Form1");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -49,13 +66,147 @@ Form1::Form1(core::Program& program, Windows& windows)
     area->setAutoFillBackground(true);
     setCentralWidget(area);
 
+    buildMenus();
     buildLadder(area);
     buildQuestionArea(area);
     buildLifelineFrame(area);
     buildBottom(area);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (windows.timers()) {
+        startTimer(timer1_, 1000, &Form1::tick1);
+        startTimer(timer2_, 333, &Form1::tick2);
+        startTimer(timer5_, 50, &Form1::tick5);
+        startTimer(timer7_, 150, &Form1::tick7);
+    }
     sync();
+}
+
+void Form1::startTimer(QTimer& timer, int ms, void (Form1::*tick)()) {
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, tick);
+    timer.start(ms);
+}
+
+void Form1::tick1() {
+    windows_.handle([this] { model_.Timer1_Tick(); });
+}
+void Form1::tick2() {
+    windows_.handle([this] { model_.Timer2_Tick(); });
+}
+void Form1::tick5() {
+    windows_.handle([this] { model_.Timer5_Tick(); });
+}
+void Form1::tick7() {
+    windows_.handle([this] { model_.Timer7_Tick(); });
+}
+
+void Form1::buildMenus() {
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Игра"));
+    newGame_ = game->addAction(QStringLiteral("&Новая"), this,
+                               [this] { windows_.handle([this] { model_.mnuGameNew_Click(); }); });
+    newGame_->setShortcut(Qt::Key_F2);
+    game->addSeparator();
+    leaders_ = game->addAction(QStringLiteral("&Таблица лидеров"), this,
+                               [this] { windows_.handle([this] { program_.loadForm5(); }); });
+    leaders_->setShortcut(Qt::CTRL | Qt::Key_T);
+    game->addSeparator();
+    QAction* quit = game->addAction(QStringLiteral("&Выход"), this, [this] { close(); });
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+}
+
+void Form1::hoverCode(QWidget* widget, int code) {
+    hoverCodes_.insert(widget, code);
+    widget->installEventFilter(this);
+}
+
+void Form1::setInputOpen(bool open) {
+    inputOpen_ = open;
+    menuBar()->setEnabled(open);
+    for (QAction* action : menuBar()->actions())
+        action->setEnabled(open);
+    if (open) {
+        qApp->removeEventFilter(this);
+    } else {
+        qApp->installEventFilter(this);
+    }
+}
+
+bool Form1::blockedInput(QObject* watched, QEvent* event) const {
+    if (inputOpen_)
+        return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+            break;
+        default:
+            return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget && widget->window() == this;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (blockedInput(watched, event))
+        return true;
+    const auto code = hoverCodes_.constFind(watched);
+    if (code != hoverCodes_.constEnd()) {
+        if (event->type() == QEvent::Enter) {
+            windows_.handle(
+                [this, c = *code] { model_.PointerOver(static_cast<std::uint8_t>(c)); });
+        } else if (event->type() == QEvent::MouseButtonPress && *code <= 4 &&
+                   qobject_cast<QLabel*>(watched)) {
+            // A click on a letter answers like its button.
+            windows_.handle(
+                [this, c = *code] { model_.AnswerClick(static_cast<std::uint8_t>(c)); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        exit_->click();  // the exit button is the window's default button
+        return;
+    }
+    if (const int code = keyCode(event)) {
+        windows_.handle([this, code] { model_.KeyPress(code); });
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!inputOpen_) {  // a modal window of the game is open
+        event->ignore();
+        return;
+    }
+    bool cancel = true;
+    windows_.handle([this, &cancel] { cancel = model_.Form_Unload(); });
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    QApplication::quit();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!placed_ && screen()) {
+        placed_ = true;
+        move(screen()->availableGeometry().center() - rect().center());
+    }
 }
 
 void Form1::buildLadder(QWidget* area) {
@@ -116,18 +267,21 @@ void Form1::buildQuestionArea(QWidget* area) {
 
     const QPoint places[4] = {{180, 90}, {365, 90}, {180, 125}, {365, 125}};
     for (int n = 1; n <= 4; ++n) {
-        auto* button = new QPushButton(area);
+        QPushButton* button = makeButton(area, "Command", QRect(places[n - 1], QSize(161, 35)));
         button->setObjectName(QStringLiteral("Command%1").arg(n));
-        button->setGeometry(QRect(places[n - 1], QSize(161, 35)));
-        button->setFocusPolicy(Qt::NoFocus);
         answers_[n - 1] = button;
         binder_.bind(button, model_.answerButton(n), ControlKind::Button);
+        connect(button, &QPushButton::clicked, this, [this, n] {
+            windows_.handle([this, n] { model_.AnswerClick(static_cast<std::uint8_t>(n)); });
+        });
+        hoverCode(button, n);
         QLabel* letter =
             makeLabel(area, "Label3", QRect(places[n - 1].x() - 20, places[n - 1].y(), 20, 35),
                       Qt::AlignCenter);
         letter->setObjectName(QStringLiteral("Label3_%1").arg(n - 1));
         letters_[n - 1] = letter;
         binder_.bind(letter, model_.Label3[n - 1], ControlKind::TransparentLabel);
+        hoverCode(letter, n);
     }
 }
 
@@ -144,6 +298,8 @@ void Form1::buildLifelineFrame(QWidget* area) {
         picture->setFrameShape(QFrame::Panel);
         picture->setFrameShadow(QFrame::Raised);
         binder_.bind(picture, *models[i], ControlKind::Picture);
+        lifelines_[i] = picture;
+        hoverCode(picture, 5 + i);
     }
 
     auto* shape2 = new ShapeWidget(frame, 12);
@@ -173,16 +329,21 @@ void Form1::buildLifelineFrame(QWidget* area) {
 }
 
 void Form1::buildBottom(QWidget* area) {
-    auto* take = new QPushButton(area);
-    take->setObjectName("Command6");
-    take->setGeometry(135, 345, 193, 30);
-    take->setFocusPolicy(Qt::NoFocus);
-    binder_.bind(take, model_.Command6, ControlKind::Button);
-    auto* exit = new QPushButton(area);
-    exit->setObjectName("Command5");
-    exit->setGeometry(331, 345, 193, 30);
-    exit->setFocusPolicy(Qt::NoFocus);
-    binder_.bind(exit, model_.Command5, ControlKind::Button);
+    takeMoney_ = makeButton(area, "Command6", QRect(135, 345, 193, 30));
+    exit_ = makeButton(area, "Command5", QRect(331, 345, 193, 30));
+    exitFrames_ = frames("exit", 5, QSize(193, 30));
+    moneyFrames_ = frames("money", 11, QSize(193, 30));
+    for (QPushButton* b : {takeMoney_, exit_}) {
+        b->setIconSize(QSize(189, 26));
+        b->setFlat(false);
+    }
+    binder_.bind(takeMoney_, model_.Command6, ControlKind::PictureButton);
+    binder_.bind(exit_, model_.Command5, ControlKind::PictureButton);
+    connect(takeMoney_, &QPushButton::clicked, this,
+            [this] { windows_.handle([this] { model_.Command6_Click(); }); });
+    connect(exit_, &QPushButton::clicked, this, [this] { close(); });
+    hoverCode(takeMoney_, 9);
+    hoverCode(exit_, 10);
 
     QLabel* strip = makeLabel(area, "Picture5", QRect(0, 376, kClientWidth, 25));
     strip->setFrameShape(QFrame::Panel);
@@ -205,11 +366,24 @@ void Form1::buildBottom(QWidget* area) {
 
 void Form1::sync() {
     binder_.sync();
+    // The animated pictures show the frame their model names.
+    auto showFrame = [](const std::vector<QPixmap>& set, int frame, int& shown, auto&& apply) {
+        if (frame == shown || frame < 0 || frame >= static_cast<int>(set.size()))
+            return;
+        shown = frame;
+        apply(set[static_cast<std::size_t>(frame)]);
+    };
+    showFrame(exitFrames_, model_.Command5.value, exitShown_,
+              [this](const QPixmap& p) { exit_->setIcon(p); });
+    showFrame(moneyFrames_, model_.Command6.value, moneyShown_,
+              [this](const QPixmap& p) { takeMoney_->setIcon(p); });
+    showFrame(hostFrames_, model_.Image8.value, hostShown_,
+              [this](const QPixmap& p) { host_->setPixmap(p); });
     const QString caption = QString::fromStdString(model_.Caption);
     if (windowTitle() != caption)
         setWindowTitle(caption);
-    if (isEnabled() != model_.Enabled)
-        setEnabled(model_.Enabled);
+    if (inputOpen_ != model_.Enabled)
+        setInputOpen(model_.Enabled);
     const Qt::CursorShape shape =
         model_.MousePointer == core::Cursor::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
 #include <array>
+#include <vector>
 
 #include "ui/ControlBinder.h"
 
-class QGroupBox;
+class QAction;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QTextEdit;
 
@@ -18,11 +20,10 @@ class Form1;
 
 namespace ui {
 
-class ShapeWidget;
 class Windows;
 
 // The main window: draws the model core::Form1 at the places of its layout and forwards the
-// player's input and the timer ticks to it.
+// player's clicks, keys, pointer moves and the timer ticks to it.
 class Form1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -31,29 +32,74 @@ class Form1 : public QMainWindow {
     // Redraws every control whose model changed.
     void sync();
 
-    // Widgets by control name, for tests and screenshots.
+    // The timer jobs, also called by tests that drive time themselves.
+    void tick1();
+    void tick2();
+    void tick5();
+    void tick7();
+
+    // False while a modal window of the game holds the input.
+    bool acceptsInput() const { return inputOpen_; }
+
+    // Widgets, for tests and screenshots.
     QPushButton* answerButton(int n) const { return answers_[n - 1]; }
     QLabel* answerLetter(int n) const { return letters_[n - 1]; }
+    QLabel* lifeline(int n) const { return lifelines_[n - 1]; }
+    QPushButton* exitButton() const { return exit_; }
+    QPushButton* takeMoneyButton() const { return takeMoney_; }
     QTextEdit* questionBox() const { return text1_; }
     QLabel* moneyLabel() const { return label44_; }
     QLabel* statusPanel(int n) const { return panels_[n - 1]; }
+    QLabel* hostBubble() const { return conversation_; }
+    QAction* newGameAction() const { return newGame_; }
+    QAction* leadersAction() const { return leaders_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void buildMenus();
     void buildLadder(QWidget* area);
     void buildQuestionArea(QWidget* area);
     void buildLifelineFrame(QWidget* area);
     void buildBottom(QWidget* area);
+    // The pointer entering `widget` highlights it under this code.
+    void hoverCode(QWidget* widget, int code);
+    void startTimer(QTimer& timer, int ms, void (Form1::*tick)());
+
+    // While the model says the window is disabled (a modal window of the game is open), its
+    // input is swallowed; unlike a disabled Qt window it keeps its look, and its dialogs stay
+    // usable.
+    void setInputOpen(bool open);
+    bool blockedInput(QObject* watched, QEvent* event) const;
 
     core::Program& program_;
     core::Form1& model_;
     Windows& windows_;
     ControlBinder binder_;
+    bool placed_ = false;
+    bool inputOpen_ = true;
 
+    QTimer timer1_, timer2_, timer5_, timer7_;
+    QAction* newGame_ = nullptr;
+    QAction* leaders_ = nullptr;
     QTextEdit* text1_ = nullptr;
     QLabel* label44_ = nullptr;
+    QLabel* conversation_ = nullptr;
+    QLabel* host_ = nullptr;
+    QPushButton* exit_ = nullptr;
+    QPushButton* takeMoney_ = nullptr;
     std::array<QPushButton*, 4> answers_{};
     std::array<QLabel*, 4> letters_{};
+    std::array<QLabel*, 3> lifelines_{};
     std::array<QLabel*, 4> panels_{};
+    // Frames of the animated pictures, and the frame each shows now.
+    std::vector<QPixmap> exitFrames_, moneyFrames_, hostFrames_;
+    int exitShown_ = -1, moneyShown_ = -1, hostShown_ = -1;
+    QHash<QObject*, int> hoverCodes_;
 };
 
 }  // namespace ui

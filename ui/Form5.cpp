@@ -1,17 +1,182 @@
 #include "Form5.h"
 
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
 #include "core/Program.h"
+#include "ui/Form1.h"
 #include "ui/Windows.h"
 
 namespace ui {
+namespace {
+
+using Model = core::Form5;
+
+// Columns of the list: left edge and width, in the order place, name, score, time and date.
+constexpr std::array<int, 4> kColumnLeft = {0, 44, 314, 386};
+constexpr std::array<int, 4> kColumnWidth = {44, 270, 72, 104};
+constexpr int kListWidth = 490;
+constexpr int kListHeight = Model::kListRows * Model::kRowHeight + 4;
+constexpr int kScrollWidth = 17;
+constexpr int kViewportWidth = kListWidth + kScrollWidth;
+// Exactly kViewRows rows: row v + 1 starts one pixel below the top.
+constexpr int kViewportHeight = Model::kViewRows * Model::kRowHeight + 1;
+constexpr int kViewportLeft = 10;
+constexpr int kViewportTop = 38;
+constexpr int kFrameWidth = kViewportWidth + 2 * kViewportLeft;
+constexpr int kButtonsTop = kViewportTop + kViewportHeight + 10;
+constexpr int kButtonHeight = 28;
+constexpr int kFrameHeight = kButtonsTop + kButtonHeight + 10;
+constexpr int kMargin = 6;
+
+// Right-aligned inside the row's margins; a name too long for its column keeps its beginning.
+void drawRow(QPainter& painter, const QLabel& label, const QRect& row, const QString& text) {
+    const QRect box = row.adjusted(2, 0, -3, 0);
+    painter.setPen(label.palette().color(QPalette::WindowText));
+    painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
+                     label.fontMetrics().elidedText(text, Qt::ElideRight, box.width()));
+}
+
+}  // namespace
+
+QRect LeaderColumn::rowRect(int n) const {
+    return QRect(0, Model::rowTop(n), width(), Model::kRowHeight);
+}
+
+void LeaderColumn::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QStringList rows = text().split(QStringLiteral("\r\n"));
+    for (int i = 0; i < rows.size(); ++i)
+        drawRow(painter, *this, rowRect(i + 1), rows[i]);
+}
+
+void LeaderMark::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawRow(painter, *this, rect(), text());
+}
 
 Form5::Form5(core::Form5& model, Windows& windows)
-    : model_(model), windows_(windows), serial_(model.serial) {
+    : QDialog(&windows.main()), model_(model), windows_(windows), serial_(model.serial) {
     setObjectName("Form5");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kFrameWidth + 2 * kMargin, kFrameHeight + 2 * kMargin);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, toQColor(model_.BackColor));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    frame1_ = new QGroupBox(this);
+    frame1_->setObjectName("Frame1");
+    frame1_->setGeometry(kMargin, kMargin, kFrameWidth, kFrameHeight);
+    binder_.bind(frame1_, model_.Frame1, ControlKind::TransparentLabel);
+
+    const char* headingNames[4] = {"Label6", "Label3", "Label4", "Label12"};
+    const core::Control* headings[4] = {&model_.Label6, &model_.Label3, &model_.Label4,
+                                        &model_.Label12};
+    for (int i = 0; i < 4; ++i) {
+        auto* heading = new QLabel(frame1_);
+        heading->setObjectName(headingNames[i]);
+        heading->setGeometry(kViewportLeft + kColumnLeft[i], kViewportTop - 18, kColumnWidth[i],
+                             16);
+        heading->setAlignment(Qt::AlignCenter);
+        binder_.bind(heading, *headings[i], ControlKind::TransparentLabel);
+    }
+
+    picture1_ = new QWidget(frame1_);
+    picture1_->setObjectName("Picture1");
+    picture1_->setGeometry(kViewportLeft, kViewportTop, kViewportWidth, kViewportHeight);
+    picture2_ = new QWidget(picture1_);
+    picture2_->setObjectName("Picture2");
+    picture2_->setGeometry(0, model_.Picture2.top, kListWidth, kListHeight);
+    binder_.bind(picture2_, model_.Picture2, ControlKind::Picture, /*movable=*/true);
+
+    const char* columnNames[4] = {"Label5", "Label1", "Label2", "Label10"};
+    const core::Control* columns[4] = {&model_.Label5, &model_.Label1, &model_.Label2,
+                                       &model_.Label10};
+    for (int i = 0; i < 4; ++i) {
+        auto* column = new LeaderColumn(picture2_);
+        column->setObjectName(columnNames[i]);
+        column->setGeometry(kColumnLeft[i], 0, kColumnWidth[i], kListHeight);
+        column->setFrameStyle(QFrame::Box | QFrame::Plain);
+        columns_[i] = column;
+        binder_.bind(column, *columns[i], ControlKind::Label);
+    }
+    const char* highlightNames[4] = {"Label7", "Label8", "Label9", "Label11"};
+    const std::array<core::Control*, 4> marks = model_.highlight();
+    for (int i = 0; i < 4; ++i) {
+        auto* mark = new LeaderMark(picture2_);
+        mark->setObjectName(highlightNames[i]);
+        mark->setGeometry(kColumnLeft[i], marks[i]->top, kColumnWidth[i], Model::kRowHeight);
+        highlights_[i] = mark;
+        binder_.bind(mark, *marks[i], ControlKind::Label);
+    }
+
+    vscroll1_ = new QScrollBar(Qt::Vertical, picture1_);
+    vscroll1_->setObjectName("VScroll1");
+    vscroll1_->setGeometry(kListWidth, 0, kScrollWidth, kViewportHeight);
+    vscroll1_->setRange(0, Model::kScrollMax);
+    vscroll1_->setSingleStep(1);
+    vscroll1_->setPageStep(Model::kScrollLargeChange);
+    binder_.bind(vscroll1_, model_.VScroll1, ControlKind::Image);
+
+    command2_ = new QPushButton(frame1_);
+    command2_->setObjectName("Command2");
+    command2_->setGeometry(kViewportLeft, kButtonsTop, 150, kButtonHeight);
+    binder_.bind(command2_, model_.Command2, ControlKind::Button);
+    command1_ = new QPushButton(frame1_);
+    command1_->setObjectName("Command1");
+    command1_->setGeometry(kViewportLeft + kViewportWidth - 150, kButtonsTop, 150, kButtonHeight);
+    command1_->setDefault(true);
+    binder_.bind(command1_, model_.Command1, ControlKind::Button);
+
+    // Both the scroll bar's change and its dragging arrive here.
+    connect(vscroll1_, &QScrollBar::valueChanged, this,
+            [this](int value) { windows_.handle([&] { model_.VScroll1_Change(value); }); });
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { windows_.handle([this] { model_.Command2_Click(); }); });
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { windows_.handle([this] { model_.Command1_Click(); }); });
+
+    sync();
+    show();
+}
+
+void Form5::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    // The window goes with its model; that happens once the close event is over.
+    QTimer::singleShot(0, &windows_.main(), [&windows = windows_, serial = serial_] {
+        core::Program& program = windows.program();
+        if (program.form5 && program.form5->serial == serial) {
+            program.form5->Command1_Click();
+            windows.afterEvent();
+        }
+    });
 }
 
 void Form5::sync() {
     binder_.sync();
+    const QString caption = QString::fromStdString(model_.Caption);
+    if (windowTitle() != caption)
+        setWindowTitle(caption);
+    const QString frameCaption = QString::fromStdString(model_.Frame1.caption);
+    if (frame1_->title() != frameCaption)
+        frame1_->setTitle(frameCaption);
+    if (vscroll1_->value() != model_.VScroll1.value) {
+        const QSignalBlocker quiet(vscroll1_);
+        vscroll1_->setValue(model_.VScroll1.value);
+    }
+    const std::array<core::Control*, 4> marks = model_.highlight();
+    for (int i = 0; i < 4; ++i) {
+        if (highlights_[i]->y() != marks[i]->top)
+            highlights_[i]->move(highlights_[i]->x(), marks[i]->top);
+    }
 }
 
 }  // namespace ui

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QLabel>
+#include <array>
 #include <cstdint>
 
 #include "ui/ControlBinder.h"
+
+class QGroupBox;
+class QPushButton;
+class QScrollBar;
 
 namespace core {
 class Form5;
@@ -13,7 +19,31 @@ namespace ui {
 
 class Windows;
 
-// The window of core::Form5.
+// One column of the leaderboard: a bordered label whose "\r\n"-separated lines are drawn one
+// per row at the model's row pitch, so that a highlight placed over row n covers it exactly.
+class LeaderColumn : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+    // Row n (from 1), across the whole column.
+    QRect rowRect(int n) const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A highlight label: one row, its text drawn as a column draws its rows.
+class LeaderMark : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The leaderboard window: draws core::Form5 and forwards the scroll bar, the two buttons and
+// the close box to it.
 class Form5 : public QDialog {
     Q_OBJECT
   public:
@@ -21,11 +51,37 @@ class Form5 : public QDialog {
     std::uint64_t serial() const { return serial_; }
     void sync();
 
+    // Widgets by control name, for tests and screenshots; columns and highlight labels in the
+    // order place, name, score, time and date.
+    QGroupBox* frame() const { return frame1_; }
+    QWidget* viewport() const { return picture1_; }
+    QWidget* list() const { return picture2_; }
+    QScrollBar* scrollBar() const { return vscroll1_; }
+    LeaderColumn* column(int i) const { return columns_[i]; }
+    QLabel* highlight(int i) const { return highlights_[i]; }
+    QPushButton* clearButton() const { return command2_; }
+    QPushButton* okButton() const { return command1_; }
+
+  protected:
+    // Escape does nothing, as there is no cancel button.
+    void reject() override {}
+    // The close box works as "Хорошо".
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     core::Form5& model_;
     Windows& windows_;
     const std::uint64_t serial_;
     ControlBinder binder_;
+
+    QGroupBox* frame1_ = nullptr;
+    QWidget* picture1_ = nullptr;
+    QWidget* picture2_ = nullptr;
+    QScrollBar* vscroll1_ = nullptr;
+    std::array<LeaderColumn*, 4> columns_{};
+    std::array<QLabel*, 4> highlights_{};
+    QPushButton* command2_ = nullptr;
+    QPushButton* command1_ = nullptr;
 };
 
 }  // namespace ui

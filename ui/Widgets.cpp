@@ -1,8 +1,26 @@
 #include "Widgets.h"
 
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 namespace ui {
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alignment align) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
 
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+
 namespace ui {
+
+// A label with a name, a place and an alignment.
+QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// A button that never takes the keyboard focus (the window's key handler gets every key).
+QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry);
 
 // A filled shape: a rectangle, or a rounded rectangle when `radius` > 0; its fill is the
 // palette's Window colour.

@@ -40,6 +40,14 @@ class Windows {
 
     void afterEvent();
 
+    // Runs a model handler of a view, then brings every window up to date. The handler may
+    // close the view's own window, so nothing of the view is touched afterwards.
+    template <class F>
+    void handle(F&& handler) {
+        handler();
+        afterEvent();
+    }
+
   private:
     core::Program& program_;
     media::QtPlayer* player_;

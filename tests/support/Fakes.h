@@ -21,6 +21,8 @@ class ScriptedRandom final : public core::Random {
     ScriptedRandom(std::initializer_list<double> values) : values_(values) {}
     void push(double r) { values_.push_back(r); }
     double next() override {
+        if (loop && !values_.empty() && at_ >= values_.size())
+            at_ = 0;
         if (at_ >= values_.size()) {
             ADD_FAILURE() << "scripted random source ran out after " << at_ << " draws";
             return 0;
@@ -31,6 +33,8 @@ class ScriptedRandom final : public core::Random {
     std::size_t drawn() const { return at_; }
     std::size_t left() const { return values_.size() - at_; }
     int reseeds = 0;
+    // Start over at the first value instead of failing at the end.
+    bool loop = false;
 
   private:
     std::vector<double> values_;

@@ -3,9 +3,11 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "support/GameFixture.h"
 #include "support/ProgramFixture.h"
 #include "ui/ControlBinder.h"
 #include "ui/Form1.h"
+#include "ui/Form6.h"
 #include "ui/Windows.h"
 
 using testing_support::ProgramFixture;
@@ -16,6 +18,9 @@ class MainWindowTest : public QObject {
     void opensAtRest();
     void showsTheDrawnQuestionOnceTheModelSaysSo();
     void layoutPlaces();
+    void clicksAndKeysReachTheModel();
+    void pointerHighlightAndPictureFrames();
+    void exitAsksAndNoKeepsTheGame();
 };
 
 void MainWindowTest::opensAtRest() {
@@ -93,6 +98,88 @@ void MainWindowTest::layoutPlaces() {
     QVERIFY(w.findChild<QLabel*>("Image2_1")->isVisible());  // the mark of level 2
     QCOMPARE(w.moneyLabel()->text(), QStringLiteral("У вас 200 рублей."));
     QCOMPARE(w.statusPanel(2)->text(), QStringLiteral("300 рублей"));
+}
+
+void MainWindowTest::clicksAndKeysReachTheModel() {
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.newGameAction()->trigger();
+    ui::Form6* q = windows.qualifying();
+    QVERIFY(q && q->isVisible());
+    QVERIFY(!w.acceptsInput());
+    for (int i = 0; i < 4; ++i)
+        w.tick1();
+    for (int item : {3, 1, 4, 2})
+        QTest::mouseClick(q->item(item), Qt::LeftButton);
+    QTest::mouseClick(q->confirmButton(), Qt::LeftButton);
+    QVERIFY(!windows.qualifying());
+    QVERIFY(w.acceptsInput());
+    for (int i = 0; i < 4; ++i)
+        w.tick1();
+    QVERIFY(w.answerButton(4)->isVisible());
+    // The letter key of the Russian layout on the key B answers B.
+    const int right = t.right();
+    const QChar keys[4] = {QChar(0x0444), QChar(0x0438), QChar(0x0441), QChar(0x0432)};  // ф и с в
+    const Qt::Key key = static_cast<Qt::Key>(Qt::Key_A + right - 1);
+    QTest::sendKeyEvent(QTest::Click, &w, key, QString(keys[right - 1]), Qt::NoModifier);
+    QVERIFY(t.f1.Timer4Play);
+    QCOMPARE(int(t.f1.KnOtv), right);
+    w.tick2();
+    QCOMPARE(w.answerButton(right)->palette().color(QPalette::Button), QColor(255, 128, 0));
+    for (int i = 0; i < 18; ++i)
+        w.tick2();
+    QCOMPARE(int(t.f1.Raund), 2);
+    for (int i = 0; i < 4; ++i)
+        w.tick1();
+    // A click on a letter answers like its button; Ctrl+M takes the money.
+    QTest::mouseClick(w.answerLetter(t.right()), Qt::LeftButton);
+    QVERIFY(t.f1.Timer4Play);
+    for (int i = 0; i < 19; ++i)
+        w.tick2();
+    for (int i = 0; i < 4; ++i)
+        w.tick1();
+    QTest::keyClick(&w, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(t.program.form4);
+    QCOMPARE(t.f1.Dengi, 200.f);
+    QVERIFY(windows.nameEntry());
+}
+
+void MainWindowTest::pointerHighlightAndPictureFrames() {
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.exitButton(), &enter);
+    const QColor light = ui::toQColor(static_cast<core::Color>(t.f1.ColorButton));
+    QCOMPARE(w.exitButton()->palette().color(QPalette::Button), light);
+    QApplication::sendEvent(w.takeMoneyButton(), &enter);  // locked: no highlight
+    QCOMPARE(w.takeMoneyButton()->palette().color(QPalette::Button), QColor(192, 192, 192));
+    const qint64 first = w.exitButton()->icon().cacheKey();
+    w.tick7();  // the first tick still shows frame 0
+    QCOMPARE(w.exitButton()->icon().cacheKey(), first);
+    w.tick7();
+    QVERIFY(w.exitButton()->icon().cacheKey() != first);
+    QCOMPARE(t.f1.Command5.value, 1);
+}
+
+void MainWindowTest::exitAsksAndNoKeepsTheGame() {
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    t.prompt.answer = false;
+    QTest::mouseClick(w.exitButton(), Qt::LeftButton);
+    QCOMPARE(t.prompt.asked.size(), std::size_t(1));
+    QVERIFY(w.isVisible());
+    QTest::keyClick(&w, Qt::Key_Return);  // the exit button is the default button
+    QCOMPARE(t.prompt.asked.size(), std::size_t(2));
+    QVERIFY(w.isVisible());
 }
 
 int main(int argc, char** argv) {

@@ -5,15 +5,21 @@
 #include <QDir>
 #include <QStyleFactory>
 
-#include "support/ProgramFixture.h"
+#include "support/GameFixture.h"
 #include "ui/ControlBinder.h"
 #include "ui/Form1.h"
+#include "ui/Form4.h"
+#include "ui/Form5.h"
+#include "ui/Form6.h"
 #include "ui/Windows.h"
 
 namespace {
 
-void save(QWidget& w, const QString& dir, const QString& name) {
-    w.grab().save(QDir(dir).filePath(name + ".png"));
+QString out;
+
+void save(QWidget* w, const QString& name) {
+    if (w)
+        w->grab().save(QDir(out).filePath(name + ".png"));
 }
 
 }  // namespace
@@ -22,31 +28,48 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     ui::installFontSubstitutes();
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
 
-    testing_support::ProgramFixture t;
-    t.program.form1.Form_Load();
-    t.m1.ZagruzkaIni();
+    testing_support::GameFixture t;
     ui::Windows windows(t.program, nullptr, false);
     ui::Form1& w = windows.main();
     w.show();
-    save(w, out, "main-at-rest");
+    windows.afterEvent();
+    save(&w, "main-at-rest");
 
-    t.dir.write("Base1.bdt", testing_support::baseFile({testing_support::question(
-                                 "Какая птица считается символом мудрости?", "Сова", "Воробей",
-                                 "Голубь", "Дятел", 1, "3", "4")}));
-    t.f1.NameBase = "Base1.bdt";
-    t.f1.Raund = 4;
-    t.f1.Ochistka1();
-    t.f1.LevelDisplayRow();
-    t.f1.LevelDisplayMoney();
-    t.random = {0.1};
-    t.m1.NewVopros();
-    t.f1.Text1.caption = t.f1.Vopros;
-    for (int n = 1; n <= 4; ++n)
-        t.f1.answerButton(n).visible = t.f1.Label3[n - 1].visible = true;
-    w.sync();
-    save(w, out, "main-question");
+    w.newGameAction()->trigger();
+    for (int i = 0; i < 30; ++i)
+        w.tick5();
+    for (int i = 0; i < 4; ++i)
+        w.tick1();
+    for (int item : {3, 1, 4})
+        t.program.form6->ItemClick(item);
+    windows.afterEvent();
+    save(windows.qualifying(), "qualifying");
+
+    t.program.form6->ItemClick(2);
+    t.program.form6->Command1_Click();
+    windows.afterEvent();
+    for (int i = 0; i < 2; ++i)
+        w.tick1();
+    for (int i = 0; i < 40; ++i)
+        w.tick5();
+    for (int i = 0; i < 7; ++i)
+        w.tick7();
+    save(&w, "main-presenting");
+    for (int i = 0; i < 2; ++i)
+        w.tick1();
+    t.f1.PointerOver(2);
+    windows.afterEvent();
+    save(&w, "main-waiting-hover");
+    t.f1.AnswerClick(static_cast<std::uint8_t>(t.right() % 4 + 1));
+    for (int i = 0; i < 8; ++i)
+        w.tick2();
+    save(&w, "main-revealing");
+    for (int i = 0; i < 11; ++i)
+        w.tick2();
+    save(&w, "main-lost");
+    save(windows.nameEntry(), "name-entry");
     return 0;
 }

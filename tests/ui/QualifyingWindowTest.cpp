@@ -1,0 +1,76 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "support/GameFixture.h"
+#include "ui/ControlBinder.h"
+#include "ui/Form1.h"
+#include "ui/Form6.h"
+#include "ui/Windows.h"
+
+class QualifyingWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void marksByLabelResetGenderAndTyping();
+    void theClockClosesTheWindow();
+};
+
+void QualifyingWindowTest::marksByLabelResetGenderAndTyping() {
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    w.newGameAction()->trigger();
+    ui::Form6* q = windows.qualifying();
+    QVERIFY(q);
+    QVERIFY(QTest::qWaitForWindowExposed(q));
+    QCOMPARE(q->windowTitle(), QStringLiteral("Отборочный тур"));
+    QVERIFY(!q->item(1)->isVisible());
+    QCOMPARE(q->cursor().shape(), Qt::ArrowCursor);  // the task is loaded
+    for (int i = 0; i < 3; ++i)
+        w.tick5();
+    QCOMPARE(q->taskBox()->toPlainText(), QStringLiteral("Рас"));
+    for (int i = 0; i < 4; ++i)
+        w.tick1();
+    QVERIFY(q->item(4)->isVisible());
+    QCOMPARE(q->item(2)->text(), QStringLiteral("Гамма"));
+    QCOMPARE(q->item(2)->toolTip(), QStringLiteral("Вариант B: Гамма"));
+    // A click on a mark label marks its item.
+    QTest::mouseClick(q->mark(3), Qt::LeftButton);
+    QCOMPARE(q->mark(3)->text(), QStringLiteral("1"));
+    QCOMPARE(q->item(3)->palette().color(QPalette::Button), QColor(255, 255, 0));
+    QVERIFY(!q->confirmButton()->isEnabled());
+    QTest::mouseClick(q->resetButton(), Qt::LeftButton);
+    QCOMPARE(q->mark(3)->text(), QString());
+    QTest::mouseClick(q->female(), Qt::LeftButton);
+    QCOMPARE(int(t.f1.PolMW), 2);
+    QVERIFY(q->female()->isChecked());
+}
+
+void QualifyingWindowTest::theClockClosesTheWindow() {
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    windows.main().show();
+    windows.main().newGameAction()->trigger();
+    QPointer<ui::Form6> q = windows.qualifying();
+    QVERIFY(q);
+    for (int i = 0; i < 60; ++i)
+        q->tick();
+    QVERIFY(q);
+    q->tick();
+    QVERIFY(!q || !q->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!q);  // the view went with its model
+    QVERIFY(windows.main().isEnabled());
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::installFontSubstitutes();
+    QualifyingWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "QualifyingWindowTest.moc"
