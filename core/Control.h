@@ -28,6 +28,7 @@ struct Control {
     int left = 0;  // position in pixels inside the control's container, for controls that move
     int top = 0;
     int value = 0;  // progress and scroll bars; the checked state of option buttons and check boxes
+    int maximum = 100;  // progress and scroll bars
     Font font;
     bool operator==(const Control&) const = default;
 };

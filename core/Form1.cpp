@@ -58,6 +58,7 @@ Form1::Form1(Program& program) : program_(program) {
         Image2[i].visible = false;
         Image2[i].top = Label1[i].top;
     }
+    ProgressBar1.maximum = 60;
     Image1.visible = false;
     Image1.tip = kMarkerTip;
     Image1.top = (kLevels - 1) * kRowHeight + 2;
@@ -97,6 +98,9 @@ Form1::Form1(Program& program) : program_(program) {
     Command6.tip = "Забрать деньги и закончить игру";
     Command5.back = Command6.back = kGrey;
     Picture1.back = Picture2.back = Picture3.back = kGreen;
+    Picture1.tip = "Убрать два заведомо неверных варианта";
+    Picture2.tip = "Звонок другу";
+    Picture3.tip = "Мнение зала";
     for (Control& panel : Picture4) {
         panel.left = -10000;
         panel.top = 50;
@@ -105,6 +109,16 @@ Form1::Form1(Program& program) : program_(program) {
     Conversation.fore = kTipText;
     Conversation.back = Shape2.back = kTipBack;
     Conversation.font.size = 9.75;
+    for (int v = 0; v < 4; ++v) {
+        AudienceLabel[v].caption = std::string(1, "ABCD"[v]) + " 100%";
+        AudienceLabel[v].font.bold = true;
+        AudienceBar[v].maximum = 100;
+    }
+    Label4.back = kRed;
+    Label4.fore = kYellow;
+    Label6.back = kGreen;
+    Label6.fore = kRed;
+    Label4.font = Label6.font = Font{"Comic Sans MS", 14.25, true, false};
     Picture5.back = Picture6.back = kBlack;
     Label11.fore = Label12.fore = Label13.fore = kWhite;
     Label11.font = Label12.font = Label13.font = Font{"Comic Sans MS", 9.75, false, false};

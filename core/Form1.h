@@ -118,6 +118,12 @@ class Form1 {
     Control Picture5, Picture6;                      // running-line strip and moving box
     Control Label11, Label12, Label13;               // running-line parts
     std::array<Control, 4> StatusBar1;               // panels 1 to 4
+    // The audience panel Picture4(1): bars ProgressBar2 to ProgressBar5 and their labels
+    // Label7 to Label10 for the variants A to D.
+    std::array<Control, 4> AudienceBar;
+    std::array<Control, 4> AudienceLabel;
+    // The reply panel Picture4(0): the friend's two lines.
+    Control Label4, Label6;
 
     // Answer button 1 to 4 (Command1 to Command4).
     Control& answerButton(int n);
@@ -159,6 +165,18 @@ class Form1 {
     void AnswerClick(std::uint8_t n);
     // Take the money.
     void Command6_Click();
+
+    // ---- lifelines ----
+    void Picture1_Click();  // fifty-fifty, also the key "1"
+    void Picture2_Click();  // phone a friend, also the key "2"
+    void Picture3_Click();  // ask the audience, also the key "3"
+    // The audience's vote on the current question into VariantA to VariantD.
+    void Auditoria();
+    // The percentage text of n votes among the voters: "0,0", "0.5", "45,0", "45.5".
+    std::string DobavNull(int n) const;
+    // The variants (1 to 4) that fifty-fifty removes on the current question: the record's two
+    // digits where they name two different wrong variants, completed at random otherwise.
+    std::array<int, 2> removedVariants();
 
     // ---- timers ----
     void Timer1_Tick();  // 1000 ms: reveal of the answer buttons, answer clock
@@ -205,6 +223,17 @@ class Form1 {
     void revealStep();
     void clockStep();
     void typeInto(Control& box);
+    void audienceStep();
+    void friendStep();
+    int voters() const;
+    std::int16_t& votes(int variant);
+    // Shows lifeline panel 0 (the reply) or 1 (the audience) and hides the other.
+    void showPanel(int panel);
+
+    // Votes per tick of the audience panel, kept from the last tick for the percentage text.
+    double audienceStep_ = 10;
+    // The variants the last fifty-fifty removed (0 = none).
+    std::array<int, 2> removed_{};
 
     Program& program_;
 };

@@ -32,6 +32,7 @@ Form6::Form6(Program& program) : serial(program.nextSerial()), program_(program)
     Option1.fore = Option2.fore = kWhite;
     Label6.caption = "60";
     Label6.back = kGreen;
+    ProgressBar1.maximum = 60;
     ProgressBar1.tip = "Прошло 0 секунд";
     Label6.tip = "Осталось 60 секунд";
     Ochistka();

@@ -23,7 +23,13 @@ Form5& Program::loadForm5() {
     return *form5;
 }
 
+Form13& Program::loadForm13() {
+    form13.emplace(*this);
+    return *form13;
+}
+
 void Program::unloadSecondaryWindows() {
+    form13.reset();
     form4.reset();
     form5.reset();
     form6.reset();

@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "core/Form1.h"
+#include "core/Form13.h"
 #include "core/Form4.h"
 #include "core/Form5.h"
 #include "core/Form6.h"
@@ -37,6 +38,7 @@ class Program {
     std::optional<Form6> form6;
     std::optional<Form4> form4;
     std::optional<Form5> form5;
+    std::optional<Form13> form13;
 
     // The qualifying window, loaded (hidden) when it is not yet.
     Form6& loadForm6();
@@ -47,6 +49,10 @@ class Program {
     // The leaderboard window, loaded when it is not yet.
     Form5& loadForm5();
     void unloadForm5() { form5.reset(); }
+
+    // The call window, loaded afresh.
+    Form13& loadForm13();
+    void unloadForm13() { form13.reset(); }
 
     // Closes every window but the main one (the exit was confirmed).
     void unloadSecondaryWindows();

@@ -253,6 +253,10 @@ void Form1::Timer5_Tick() {
         if (VoprNab)
             typeInto(Text1);
     }
+    if (Timer6Play && Zal)
+        audienceStep();
+    if (Timer6Play && MCS)
+        friendStep();
 }
 
 void Form1::Timer7_Tick() {

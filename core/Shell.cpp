@@ -13,6 +13,15 @@ void Form1::KeyPress(int code) {
         case 13:
             Command6_Click();
             break;
+        case 49:
+            Picture1_Click();
+            break;
+        case 50:
+            Picture2_Click();
+            break;
+        case 51:
+            Picture3_Click();
+            break;
         case 65:
         case 97:
         case 212:

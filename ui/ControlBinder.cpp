@@ -102,8 +102,10 @@ void ControlBinder::apply(Entry& e) {
         e.kind != ControlKind::Picture && e.kind != ControlKind::ProgressBar) {
         w->setFont(toQFont(now.font));
     }
-    if (all || now.value != was.value) {
+    if (all || now.value != was.value || now.maximum != was.maximum) {
         if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+            if (bar->maximum() != now.maximum)
+                bar->setMaximum(now.maximum);
             bar->setValue(now.value);
         } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             radio->setChecked(now.value != 0);

@@ -169,6 +169,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             windows_.handle(
                 [this, c = *code] { model_.AnswerClick(static_cast<std::uint8_t>(c)); });
             return true;
+        } else if (event->type() == QEvent::MouseButtonPress && *code >= 5 && *code <= 7) {
+            void (core::Form1::*const actions[3])() = {&core::Form1::Picture1_Click,
+                                                       &core::Form1::Picture2_Click,
+                                                       &core::Form1::Picture3_Click};
+            windows_.handle([this, a = actions[*code - 5]] { (model_.*a)(); });
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -300,6 +306,7 @@ void Form1::buildLifelineFrame(QWidget* area) {
         binder_.bind(picture, *models[i], ControlKind::Picture);
         lifelines_[i] = picture;
         hoverCode(picture, 5 + i);
+        picture->setCursor(Qt::PointingHandCursor);
     }
 
     auto* shape2 = new ShapeWidget(frame, 12);
@@ -325,7 +332,37 @@ void Form1::buildLifelineFrame(QWidget* area) {
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
         binder_.bind(panel, model_.Picture4[i], ControlKind::Picture, /*movable=*/true);
+        panels4_[i] = panel;
     }
+    buildReplyPanel(panels4_[0]);
+    buildAudiencePanel(panels4_[1]);
+}
+
+void Form1::buildReplyPanel(QWidget* panel) {
+    QLabel* first = makeLabel(panel, "Label4", QRect(6, 6, 210, 34), Qt::AlignCenter);
+    binder_.bind(first, model_.Label4, ControlKind::Label);
+    QLabel* second = makeLabel(panel, "Label6", QRect(6, 44, 210, 79), Qt::AlignCenter);
+    second->setWordWrap(true);
+    binder_.bind(second, model_.Label6, ControlKind::Label);
+    replyLines_ = {first, second};
+    makePicture(panel, "Image9", QRect(222, 10, 100, 110), "friend");
+}
+
+void Form1::buildAudiencePanel(QWidget* panel) {
+    for (int v = 0; v < 4; ++v) {
+        const int top = 8 + v * 29;
+        QLabel* label = makeLabel(panel, "Label", QRect(6, top, 76, 24));
+        label->setObjectName(QStringLiteral("Label%1").arg(7 + v));
+        binder_.bind(label, model_.AudienceLabel[v], ControlKind::TransparentLabel);
+        audienceLabels_[v] = label;
+        auto* bar = new QProgressBar(panel);
+        bar->setObjectName(QStringLiteral("ProgressBar%1").arg(2 + v));
+        bar->setGeometry(84, top + 2, 130, 20);
+        bar->setTextVisible(false);
+        binder_.bind(bar, model_.AudienceBar[v], ControlKind::ProgressBar);
+        audienceBars_[v] = bar;
+    }
+    makePicture(panel, "Image10", QRect(222, 10, 100, 110), "crowd");
 }
 
 void Form1::buildBottom(QWidget* area) {

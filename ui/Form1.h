@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTextEdit;
 
@@ -51,6 +52,11 @@ class Form1 : public QMainWindow {
     QLabel* moneyLabel() const { return label44_; }
     QLabel* statusPanel(int n) const { return panels_[n - 1]; }
     QLabel* hostBubble() const { return conversation_; }
+    // Lifeline panel 0 (the friend's reply) or 1 (the audience).
+    QWidget* lifelinePanel(int i) const { return panels4_[i]; }
+    QLabel* replyLine(int i) const { return replyLines_[i]; }
+    QLabel* audienceLabel(int v) const { return audienceLabels_[v - 1]; }
+    QProgressBar* audienceBar(int v) const { return audienceBars_[v - 1]; }
     QAction* newGameAction() const { return newGame_; }
     QAction* leadersAction() const { return leaders_; }
 
@@ -66,6 +72,8 @@ class Form1 : public QMainWindow {
     void buildQuestionArea(QWidget* area);
     void buildLifelineFrame(QWidget* area);
     void buildBottom(QWidget* area);
+    void buildReplyPanel(QWidget* panel);
+    void buildAudiencePanel(QWidget* panel);
     // The pointer entering `widget` highlights it under this code.
     void hoverCode(QWidget* widget, int code);
     void startTimer(QTimer& timer, int ms, void (Form1::*tick)());
@@ -96,6 +104,10 @@ class Form1 : public QMainWindow {
     std::array<QLabel*, 4> letters_{};
     std::array<QLabel*, 3> lifelines_{};
     std::array<QLabel*, 4> panels_{};
+    std::array<QWidget*, 2> panels4_{};
+    std::array<QLabel*, 2> replyLines_{};
+    std::array<QLabel*, 4> audienceLabels_{};
+    std::array<QProgressBar*, 4> audienceBars_{};
     // Frames of the animated pictures, and the frame each shows now.
     std::vector<QPixmap> exitFrames_, moneyFrames_, hostFrames_;
     int exitShown_ = -1, moneyShown_ = -1, hostShown_ = -1;

@@ -28,7 +28,10 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(palette().color(QPalette::Window));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (radius_ > 0) {
+    if (radius_ == kEllipse) {
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(r);
+    } else if (radius_ > 0) {
         p.drawRoundedRect(r, radius_, radius_);
     } else {
         p.drawRect(r);

@@ -18,6 +18,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry);
 // palette's Window colour.
 class ShapeWidget : public QWidget {
   public:
+    static constexpr int kEllipse = -1;  // as `radius`: an ellipse
     explicit ShapeWidget(QWidget* parent, int radius = 0) : QWidget(parent), radius_(radius) {}
 
   protected:

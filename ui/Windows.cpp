@@ -2,6 +2,7 @@
 
 #include "core/Program.h"
 #include "ui/Form1.h"
+#include "ui/Form13.h"
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
@@ -28,6 +29,7 @@ Windows::Windows(core::Program& program, media::QtPlayer* player, bool timers)
 }
 
 Windows::~Windows() {
+    form13_.reset();
     form5_.reset();
     form4_.reset();
     form6_.reset();
@@ -44,6 +46,7 @@ void Windows::afterEvent() {
     follow(form6_, program_.form6, *this);
     follow(form4_, program_.form4, *this);
     follow(form5_, program_.form5, *this);
+    follow(form13_, program_.form13, *this);
     form1_->sync();
     inSync_ = false;
 }

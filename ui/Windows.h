@@ -17,6 +17,7 @@ class Form1;
 class Form4;
 class Form5;
 class Form6;
+class Form13;
 
 // The views of all open windows. A window's view exists exactly while its model does: after
 // every event (a click, a key, a tick) afterEvent() opens the views of models that were loaded,
@@ -37,6 +38,7 @@ class Windows {
     Form6* qualifying() { return form6_.get(); }
     Form4* nameEntry() { return form4_.get(); }
     Form5* leaderboard() { return form5_.get(); }
+    Form13* call() { return form13_.get(); }
 
     void afterEvent();
 
@@ -57,6 +59,7 @@ class Windows {
     std::unique_ptr<Form6> form6_;
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form5> form5_;
+    std::unique_ptr<Form13> form13_;
 };
 
 }  // namespace ui

@@ -82,20 +82,40 @@ TEST(Sound, OneSoundAtATimeAndNoneWhenOff) {
 TEST(Keys, TheKeyMap) {
     struct Case {
         int code;
-        int answer;  // 0: none
+        int answer;         // 0: none
+        const char* sound;  // the last sound played
     };
-    const Case cases[] = {{'A', 1}, {'a', 1}, {212, 1}, {244, 1}, {'B', 2}, {'b', 2}, {200, 2},
-                          {232, 2}, {'C', 3}, {'c', 3}, {209, 3}, {241, 3}, {'D', 4}, {'d', 4},
-                          {194, 4}, {226, 4}, {'E', 0}, {'2', 0}, {' ', 0}};
+    const Case cases[] = {
+        {'A', 1, "Click.WAV"},  {'a', 1, "Click.WAV"}, {212, 1, "Click.WAV"},
+        {244, 1, "Click.WAV"},  {'B', 2, "Click.WAV"}, {'b', 2, "Click.WAV"},
+        {200, 2, "Click.WAV"},  {232, 2, "Click.WAV"}, {'C', 3, "Click.WAV"},
+        {'c', 3, "Click.WAV"},  {209, 3, "Click.WAV"}, {241, 3, "Click.WAV"},
+        {'D', 4, "Click.WAV"},  {'d', 4, "Click.WAV"}, {194, 4, "Click.WAV"},
+        {226, 4, "Click.WAV"},  {'E', 0, "Click.WAV"}, {'5', 0, "Click.WAV"},
+        {' ', 0, "Click.WAV"},  {'1', 0, "Fifty.WAV"}, {'2', 0, "RingUp.WAV"},
+        {'3', 0, "Voting.WAV"},
+    };
     for (const Case& c : cases) {
         GameFixture t;
         t.passQualifying();
         t.f1.KeyPress(c.code);
-        EXPECT_EQ(t.player.played().back(), "Click.WAV") << c.code;
+        EXPECT_EQ(t.player.played().back(), c.sound) << c.code;
         EXPECT_EQ(t.f1.KnOtv, c.answer) << c.code;
         EXPECT_EQ(t.f1.Timer4Play, c.answer != 0) << c.code;
         EXPECT_EQ(t.f1.Nagatie, c.answer != 0) << c.code;
     }
+}
+
+TEST(Keys, ALifelineKeyOfAUsedLifelinePlaysOnlyTheClick) {
+    GameFixture t;
+    t.passQualifying();
+    t.f1.KeyPress('2');
+    t.program.form13->Command1_Click();
+    const auto before = t.player.played().size();
+    t.f1.KeyPress('2');
+    EXPECT_EQ(t.player.played().size(), before + 1);
+    EXPECT_EQ(t.player.played().back(), "Click.WAV");
+    EXPECT_FALSE(t.program.form13);
 }
 
 TEST(Keys, CtrlMTakesTheMoneyAndKeysNeedAnOpenGame) {

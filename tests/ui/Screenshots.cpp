@@ -8,6 +8,7 @@
 #include "support/GameFixture.h"
 #include "ui/ControlBinder.h"
 #include "ui/Form1.h"
+#include "ui/Form13.h"
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
@@ -20,6 +21,37 @@ QString out;
 void save(QWidget* w, const QString& name) {
     if (w)
         w->grab().save(QDir(out).filePath(name + ".png"));
+}
+
+// The three lifelines in one game: fifty-fifty, the audience panel mid-fill and at the end,
+// the call window mid-animation and the friend's reply.
+void lifelines() {
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    t.passQualifying();
+    for (int i = 0; i < 30; ++i)
+        t.f1.Timer5_Tick();
+    windows.afterEvent();
+    t.f1.Picture1_Click();
+    t.f1.Picture3_Click();
+    for (int i = 0; i < 40; ++i)
+        w.tick5();
+    save(&w, "audience-mid-fill");
+    for (int i = 0; i < 70; ++i)
+        w.tick5();
+    save(&w, "audience-end");
+    t.f1.Picture2_Click();
+    windows.afterEvent();
+    for (int i = 0; i < 29; ++i)
+        windows.call()->tick();
+    save(windows.call(), "call-window");
+    t.program.form13->Command1_Click();
+    windows.afterEvent();
+    for (int i = 0; i < 80; ++i)
+        w.tick5();
+    save(&w, "friend-reply");
 }
 
 }  // namespace
@@ -71,5 +103,6 @@ int main(int argc, char** argv) {
         w.tick2();
     save(&w, "main-lost");
     save(windows.nameEntry(), "name-entry");
+    lifelines();
     return 0;
 }

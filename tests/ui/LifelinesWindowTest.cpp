@@ -1,0 +1,117 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "support/GameFixture.h"
+#include "ui/ControlBinder.h"
+#include "ui/Form1.h"
+#include "ui/Form13.h"
+#include "ui/Windows.h"
+
+namespace {
+
+// A game waiting for the answer at level 1 in the real windows.
+struct Board {
+    testing_support::GameFixture t;
+    ui::Windows windows{t.program, nullptr, false};
+    ui::Form1& w = windows.main();
+    Board() {
+        w.show();
+        t.passQualifying();
+        windows.afterEvent();
+    }
+    void ticks5(int n) {
+        for (int i = 0; i < n; ++i)
+            w.tick5();
+    }
+};
+
+}  // namespace
+
+class LifelinesWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void fiftyFiftyGreysTwoVariants();
+    void audiencePanelFills();
+    void callWindowDialsAndTheReplyIsTyped();
+};
+
+void LifelinesWindowTest::fiftyFiftyGreysTwoVariants() {
+    Board b;
+    QVERIFY(QTest::qWaitForWindowExposed(&b.w));
+    QTest::mouseClick(b.w.lifeline(1), Qt::LeftButton);
+    const auto removed = b.t.f1.removedVariants();
+    for (int v = 1; v <= 4; ++v) {
+        const bool gone = v == removed[0] || v == removed[1];
+        QCOMPARE(b.w.answerButton(v)->isEnabled(), !gone);
+        QCOMPARE(b.w.answerLetter(v)->isEnabled(), !gone);
+        QVERIFY(b.w.answerButton(v)->isVisible());
+    }
+    QCOMPARE(b.w.lifeline(1)->palette().color(QPalette::Window), QColor(255, 0, 0));
+    QCOMPARE(b.w.lifeline(1)->toolTip(), QStringLiteral("Убрать два заведомо неверных варианта"));
+}
+
+void LifelinesWindowTest::audiencePanelFills() {
+    Board b;
+    b.t.f1.ColZriteley = 1000;
+    QTest::mouseClick(b.w.lifeline(3), Qt::LeftButton);
+    QCOMPARE(b.w.lifelinePanel(1)->x(), 30);
+    QCOMPARE(b.w.lifelinePanel(0)->x(), -10000);
+    b.ticks5(1);
+    const int right = b.t.right();
+    QCOMPARE(b.w.audienceBar(right)->maximum(), 1000);
+    QCOMPARE(b.w.audienceBar(right)->value(), 10);
+    QCOMPARE(b.w.audienceLabel(right)->text(),
+             QString(QChar('A' + right - 1)) + QStringLiteral(" 1,0%"));
+    b.ticks5(99);
+    QVERIFY(!b.t.f1.Timer6Play);
+    int total = 0;
+    for (int v = 1; v <= 4; ++v)
+        total += b.w.audienceBar(v)->value();
+    QCOMPARE(total, 1000);
+}
+
+void LifelinesWindowTest::callWindowDialsAndTheReplyIsTyped() {
+    Board b;
+    QTest::mouseClick(b.w.lifeline(2), Qt::LeftButton);
+    ui::Form13* call = b.windows.call();
+    QVERIFY(call && call->isVisible());
+    QVERIFY(!b.w.acceptsInput());
+    QCOMPARE(call->windowTitle(), QStringLiteral("Звонок Алексею Петровичу."));
+    QCOMPARE(call->friends()->count(), 15);
+    // Choosing another friend changes the caption.
+    call->friends()->setCurrentIndex(1);
+    emit call->friends()->activated(1);
+    QCOMPARE(call->windowTitle(),
+             QStringLiteral("Звонок ") + call->friends()->itemText(1) + QStringLiteral("."));
+    for (int i = 0; i < 6; ++i)
+        call->tick();
+    QCOMPARE(call->surface().pixelColor(262, 129),
+             QColor(0, 255, 0));  // Takt 6 lit the right lamp green
+    QCOMPARE(call->surface().pixelColor(19, 130), QColor(255, 0, 0));
+    QCOMPARE(call->surface().pixelColor(100, 60).alpha(), 0);
+    b.t.random = {0.05};  // a = 1: the friend names a variant
+    QTest::mouseClick(call->callButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!b.windows.call());
+    QVERIFY(b.w.acceptsInput());
+    QCOMPARE(b.w.lifelinePanel(0)->x(), 30);
+    b.t.random.loop = true;
+    b.ticks5(5);
+    QCOMPARE(b.w.replyLine(0)->text(), QStringLiteral("Я дум"));
+    b.ticks5(40);
+    QCOMPARE(b.w.replyLine(0)->text(), QStringLiteral("Я думаю что правильный ответ это:"));
+    QVERIFY(!b.w.replyLine(1)->text().isEmpty());
+    QCOMPARE(b.w.replyLine(1)->text(), QString::fromStdString(b.t.f1.Slovo));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ui::installFontSubstitutes();
+    LifelinesWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LifelinesWindowTest.moc"
