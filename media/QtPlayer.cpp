@@ -1,6 +1,8 @@
 #include "QtPlayer.h"
 
+#include <QAudioDevice>
 #include <QFile>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QSoundEffect>
 #include <QUrl>
@@ -36,7 +38,7 @@ void QtPlayer::command(std::string_view command) {
     } else if (command == "Open") {
         open();
     } else if (command == "Play") {
-        if (sound_)
+        if (sound_ && audio_)
             sound_->play();
         if (videoOpen_)
             video_->play();

@@ -8,6 +8,7 @@
 
 #include "core/Player.h"
 
+class QMediaDevices;
 class QSoundEffect;
 class QMediaPlayer;
 class QVideoWidget;
@@ -51,6 +52,10 @@ class QtPlayer final : public QObject, public core::Player {
     QVideoWidget* videoOutput_ = nullptr;
     bool videoOpen_ = false;
     long length_ = 0;
+    // Sounds are silent without an audio output (the sound system would complain at every
+    // one); the list is watched, so a device plugged in later is used.
+    QMediaDevices* devices_ = nullptr;
+    bool audio_ = false;
 };
 
 }  // namespace media

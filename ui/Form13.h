@@ -39,6 +39,11 @@ class Form13 : public QDialog {
 
   protected:
     void reject() override {}  // Escape does not close it
+    // A closed window's view lingers until Qt deletes it: its clock must not tick meanwhile.
+    void hideEvent(QHideEvent* event) override {
+        timer_.stop();
+        QDialog::hideEvent(event);
+    }
     void showEvent(QShowEvent* event) override;
 
   private:
