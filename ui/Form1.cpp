@@ -376,8 +376,7 @@ void Form1::buildBottom(QWidget* area) {
     }
     binder_.bind(takeMoney_, model_.Command6, ControlKind::PictureButton);
     binder_.bind(exit_, model_.Command5, ControlKind::PictureButton);
-    connect(takeMoney_, &QPushButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Command6_Click(); }); });
+    windows_.onClick(takeMoney_, this, [this] { model_.Command6_Click(); });
     connect(exit_, &QPushButton::clicked, this, [this] { close(); });
     hoverCode(takeMoney_, 9);
     hoverCode(exit_, 10);

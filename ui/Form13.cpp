@@ -99,8 +99,7 @@ Form13::Form13(core::Form13& model, Windows& windows)
 
     connect(combo1_, &QComboBox::activated, this,
             [this](int index) { windows_.handle([this, index] { model_.Combo1_Click(index); }); });
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Command1_Click(); }); });
+    windows_.onClick(command1_, this, [this] { model_.Command1_Click(); });
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &Form13::tick);
     if (windows.timers())

@@ -76,10 +76,8 @@ Form4::Form4(core::Form4& model, Windows& windows)
     });
     connect(check1_, &QCheckBox::clicked, this,
             [this](bool ticked) { windows_.handle([&] { model_.Check1_Click(ticked); }); });
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Command1_Click(); }); });
-    connect(command2_, &QPushButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Command2_Click(); }); });
+    windows_.onClick(command1_, this, [this] { model_.Command1_Click(); });
+    windows_.onClick(command2_, this, [this] { model_.Command2_Click(); });
 
     sync();
     show();

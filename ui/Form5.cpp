@@ -139,10 +139,8 @@ Form5::Form5(core::Form5& model, Windows& windows)
     // Both the scroll bar's change and its dragging arrive here.
     connect(vscroll1_, &QScrollBar::valueChanged, this,
             [this](int value) { windows_.handle([&] { model_.VScroll1_Change(value); }); });
-    connect(command2_, &QPushButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Command2_Click(); }); });
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Command1_Click(); }); });
+    windows_.onClick(command2_, this, [this] { model_.Command2_Click(); });
+    windows_.onClick(command1_, this, [this] { model_.Command1_Click(); });
 
     sync();
     show();

@@ -81,15 +81,13 @@ Form6::Form6(core::Form6& model, Windows& windows)
     reset_->setObjectName("Command6");
     reset_->setGeometry(10, 308, 175, 38);
     binder_.bind(reset_, model_.Command6, ControlKind::Button);
-    connect(reset_, &QPushButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Command6_Click(); }); });
+    windows_.onClick(reset_, this, [this] { model_.Command6_Click(); });
     confirm_ = new QPushButton(this);
     confirm_->setObjectName("Command1");
     confirm_->setGeometry(195, 308, 175, 38);
     confirm_->setDefault(true);
     binder_.bind(confirm_, model_.Command1, ControlKind::Button);
-    connect(confirm_, &QPushButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Command1_Click(); }); });
+    windows_.onClick(confirm_, this, [this] { model_.Command1_Click(); });
 
     auto* bar = new QProgressBar(this);
     bar->setObjectName("ProgressBar1");

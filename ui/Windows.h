@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QObject>
 #include <cstdint>
 #include <memory>
@@ -48,6 +49,12 @@ class Windows {
     void handle(F&& handler) {
         handler();
         afterEvent();
+    }
+
+    // A click on `button` runs the model handler `f` (see handle).
+    template <class F>
+    void onClick(QAbstractButton* button, QObject* context, F f) {
+        QObject::connect(button, &QAbstractButton::clicked, context, [this, f] { handle(f); });
     }
 
   private:
