@@ -1,5 +1,6 @@
 #include "ControlBinder.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,6 +26,12 @@ void installFontSubstitutes() {
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     // Comic Neue has no Cyrillic letters; Comfortaa has, in the same friendly spirit.
     QFont::insertSubstitutions("Comic Sans MS", {"Comfortaa", "Comic Neue"});
+}
+
+void syncWindowTitle(QWidget* window, const std::string& caption) {
+    const QString title = QString::fromStdString(caption);
+    if (window->windowTitle() != title)
+        window->setWindowTitle(title);
 }
 
 void ControlBinder::bind(QWidget* widget, const core::Control& control, ControlKind kind,
@@ -53,6 +60,8 @@ void ControlBinder::apply(Entry& e) {
         const QString text = QString::fromStdString(now.caption);
         if (e.kind == ControlKind::PictureButton) {
             w->setAccessibleName(text);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+            frame->setTitle(text);
         } else if (auto* label = qobject_cast<QLabel*>(w);
                    label && e.kind != ControlKind::Picture && e.kind != ControlKind::Image) {
             label->setText(text);
@@ -94,6 +103,7 @@ void ControlBinder::apply(Entry& e) {
                 break;
             case ControlKind::ProgressBar:
             case ControlKind::Image:
+            case ControlKind::Frame:
                 break;
         }
         w->setPalette(p);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "core/Control.h"
@@ -27,7 +28,11 @@ enum class ControlKind {
     Image,             // a transparent picture: visibility, tooltip, position only
     RadioButton,       // QRadioButton, checked = value
     PictureButton,     // QPushButton whose face is a picture the view sets; the caption names it
+    Frame,             // QGroupBox: the caption is its title
 };
+
+// Sets a window's title when it differs from `caption`.
+void syncWindowTitle(QWidget* window, const std::string& caption);
 
 // Keeps widgets in step with the controls of a model: sync() applies what changed since the
 // last sync, so the view can call it after every handler and every tick.

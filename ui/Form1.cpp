@@ -415,9 +415,7 @@ void Form1::sync() {
               [this](const QPixmap& p) { takeMoney_->setIcon(p); });
     showFrame(hostFrames_, model_.Image8.value, hostShown_,
               [this](const QPixmap& p) { host_->setPixmap(p); });
-    const QString caption = QString::fromStdString(model_.Caption);
-    if (windowTitle() != caption)
-        setWindowTitle(caption);
+    syncWindowTitle(this, model_.Caption);
     if (inputOpen_ != model_.Enabled)
         setInputOpen(model_.Enabled);
     const Qt::CursorShape shape =

@@ -64,7 +64,7 @@ Form13::Form13(core::Form13& model, Windows& windows)
     auto* frame = new QGroupBox(this);
     frame->setObjectName("Frame1");
     frame->setGeometry(8, 4, 296, 60);
-    frame->setTitle(QString::fromStdString(model_.Frame1.caption));
+    binder_.bind(frame, model_.Frame1, ControlKind::Frame);
     combo1_ = new QComboBox(frame);
     combo1_->setObjectName("Combo1");
     combo1_->setGeometry(8, 22, 180, 28);
@@ -121,7 +121,7 @@ void Form13::showEvent(QShowEvent* event) {
 
 void Form13::sync() {
     binder_.sync();
-    setWindowTitle(QString::fromStdString(model_.Caption));
+    syncWindowTitle(this, model_.Caption);
     if (combo1_->currentIndex() != model_.ListIndex)
         combo1_->setCurrentIndex(model_.ListIndex);
     const core::Control& signal = model_.Shape1;

@@ -94,12 +94,7 @@ void Form4::closeEvent(QCloseEvent* event) {
 
 void Form4::sync() {
     binder_.sync();
-    const QString caption = QString::fromStdString(model_.Caption);
-    if (windowTitle() != caption)
-        setWindowTitle(caption);
-    const QString frameCaption = QString::fromStdString(model_.Frame1.caption);
-    if (frame1_->title() != frameCaption)
-        frame1_->setTitle(frameCaption);
+    syncWindowTitle(this, model_.Caption);
     const QString name = QString::fromStdString(model_.Text1.caption);
     if (text1_->text() != name)
         text1_->setText(name);

@@ -160,12 +160,7 @@ void Form5::closeEvent(QCloseEvent* event) {
 
 void Form5::sync() {
     binder_.sync();
-    const QString caption = QString::fromStdString(model_.Caption);
-    if (windowTitle() != caption)
-        setWindowTitle(caption);
-    const QString frameCaption = QString::fromStdString(model_.Frame1.caption);
-    if (frame1_->title() != frameCaption)
-        frame1_->setTitle(frameCaption);
+    syncWindowTitle(this, model_.Caption);
     if (vscroll1_->value() != model_.VScroll1.value) {
         const QSignalBlocker quiet(vscroll1_);
         vscroll1_->setValue(model_.VScroll1.value);
