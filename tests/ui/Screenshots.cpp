@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
         w.tick2();
     save(&w, "main-lost");
     save(windows.nameEntry(), "name-entry");
+    t.program.form4->Text1_Change("Ирина");
+    t.program.form4->Command1_Click();
+    windows.afterEvent();
+    save(windows.leaderboard(), "leaderboard-new-entry");
     lifelines();
     return 0;
 }
