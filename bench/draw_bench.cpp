@@ -93,10 +93,11 @@ GameFolder& folder() {
     return f;
 }
 
-void BM_NewVopros(benchmark::State& state) {
+// Runs NewVopros on the nearly used-up base with a fresh log each time; `check` looks at each draw.
+template <class Check>
+void drawEachTime(benchmark::State& state, core::Random& random, Check check) {
     data::Folder files(folder().dir);
     core::SystemClock clock;
-    core::SystemRandom random(clock);
     core::Program program({files, random, clock, player, prompt});
     program.form1.NameBase = "Base3.bdt";
     for (auto _ : state) {
@@ -104,23 +105,22 @@ void BM_NewVopros(benchmark::State& state) {
         folder().resetLog();
         state.ResumeTiming();
         program.module1.NewVopros();
-        if (program.module1.NomerVoprosa != kFree)
-            state.SkipWithError("drew a logged record");
+        check(state, program.module1.NomerVoprosa);
     }
 }
 
-void BM_DrawReadOnce(benchmark::State& state) {
-    data::Folder files(folder().dir);
+void BM_NewVopros(benchmark::State& state) {
     core::SystemClock clock;
+    core::SystemRandom random(clock);
+    drawEachTime(state, random, [](benchmark::State& s, int drawn) {
+        if (drawn != kFree)
+            s.SkipWithError("drew a logged record");
+    });
+}
+
+void BM_DrawReadOnce(benchmark::State& state) {
     CyclicRandom random({pick(kMiddleLogged), pick(kFree)});
-    core::Program program({files, random, clock, player, prompt});
-    program.form1.NameBase = "Base3.bdt";
-    for (auto _ : state) {
-        state.PauseTiming();
-        folder().resetLog();
-        state.ResumeTiming();
-        program.module1.NewVopros();
-    }
+    drawEachTime(state, random, [](benchmark::State&, int) {});
 }
 
 // The draw that re-reads the log for every entry of every attempt.

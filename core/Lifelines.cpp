@@ -113,9 +113,9 @@ std::string Form1::DobavNull(int n) const {
     const double p = roundPlaces(n / audienceStep_, 1);
     if (p == 0)
         return "0,0";
-    if (p >= 0.001 && p <= 0.999)
-        return "0" + plainNumber(p);
     const std::string s = plainNumber(p);
+    if (p >= 0.001 && p <= 0.999)
+        return std::string(1, '0').append(s);  // ".5" gives "0.5"
     const bool whole = (p >= 1 && p <= 9.999 && s.size() == 1) ||
                        (p >= 10 && p <= 99.999 && s.size() == 2) ||
                        (p >= 100 && p <= 999.999 && s.size() == 3);

@@ -35,7 +35,7 @@ std::vector<std::string_view> tokens(std::string_view s) {
 }
 
 std::string hex(unsigned long value, int digits) {
-    char buf[16];
+    char buf[32];  // room for any width the callers ask and every digit of a long
     std::snprintf(buf, sizeof buf, "%0*lX", digits, value);
     return buf;
 }
