@@ -28,12 +28,12 @@ std::uint16_t ByteReader::u16() {
     return v;
 }
 
-std::int32_t ByteReader::i32() {
+std::uint32_t ByteReader::u32() {
     const std::string_view b = take(4);
     std::uint32_t v = 0;
     for (std::size_t i = 0; i < b.size(); ++i)
         v |= static_cast<std::uint32_t>(static_cast<unsigned char>(b[i])) << (8 * i);
-    return static_cast<std::int32_t>(v);
+    return v;
 }
 
 std::string ByteReader::text() {

@@ -15,7 +15,12 @@ class ByteReader {
     std::uint8_t u8();
     std::uint16_t u16();
     std::int16_t i16() { return static_cast<std::int16_t>(u16()); }
-    std::int32_t i32();
+    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
+    std::uint32_t u32();
+    // The next n bytes (fewer at the end, setting `overrun`).
+    std::string_view bytes(std::size_t n) { return take(n); }
+    // Skips n bytes (to the end at most, setting `overrun`).
+    void skip(std::size_t n) { take(n); }
     // A text field: 16-bit count, then that many bytes (fewer when the count runs past the end).
     std::string text();
 

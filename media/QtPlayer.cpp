@@ -1,22 +1,42 @@
 #include "QtPlayer.h"
 
-#include <QAudioDevice>
+#include <QAudioSink>
 #include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
-#include <QSoundEffect>
 #include <QUrl>
 #include <QVideoWidget>
+#include <algorithm>
 
 #include "data/Folder.h"
+#include "data/Wave.h"
 #include "media/AviInfo.h"
 
 namespace media {
+namespace {
 
-QtPlayer::QtPlayer(const data::Folder& folder, QObject* parent)
-    : QObject(parent), folder_(folder) {}
+constexpr int kRate = 44100;
+constexpr int kBytesPerFrame = 4;  // 16-bit stereo
+// What the stream holds ahead: enough to ride out a busy moment of the game, short enough
+// that a new sound follows its key press at once.
+constexpr int kBufferMs = 80;
+constexpr int kFeedMs = 15;
 
-QtPlayer::~QtPlayer() = default;
+}  // namespace
+
+QtPlayer::QtPlayer(const data::Folder& folder, QObject* parent) : QObject(parent), folder_(folder) {
+    feedTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&feedTimer_, &QTimer::timeout, this, &QtPlayer::feed);
+    // Opened now, the stream is running by the time the first sound comes.
+    ensureStream();
+}
+
+QtPlayer::~QtPlayer() {
+    feedTimer_.stop();
+    if (sink_)
+        sink_->stop();
+}
 
 void QtPlayer::setDeviceType(std::string_view type) {
     deviceType_ = type;
@@ -38,17 +58,81 @@ void QtPlayer::command(std::string_view command) {
     } else if (command == "Open") {
         open();
     } else if (command == "Play") {
-        if (sound_ && audio_)
-            sound_->play();
-        if (videoOpen_)
-            video_->play();
+        play();
     }
 }
 
+bool QtPlayer::ensureStream() {
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull())
+        return false;
+    if (sink_ && streamDevice_ == output && sink_->error() == QAudio::NoError)
+        return true;
+    if (sink_) {
+        feedTimer_.stop();
+        sink_->stop();
+        sink_.reset();
+        stream_ = nullptr;
+    }
+    QAudioFormat format;
+    format.setSampleRate(kRate);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!output.isFormatSupported(format))
+        format.setSampleRate(output.preferredFormat().sampleRate());
+    sink_ = std::make_unique<QAudioSink>(output, format);
+    sink_->setBufferSize(format.sampleRate() * kBytesPerFrame * kBufferMs / 1000);
+    stream_ = sink_->start();
+    if (!stream_) {
+        sink_.reset();
+        return false;
+    }
+    streamDevice_ = output;
+    streamRate_ = format.sampleRate();
+    feed();
+    feedTimer_.start(kFeedMs);
+    return true;
+}
+
+void QtPlayer::feed() {
+    if (!stream_)
+        return;
+    const qsizetype free = sink_->bytesFree() / kBytesPerFrame * kBytesPerFrame;
+    if (free <= 0)
+        return;
+    QByteArray out(free, '\0');  // silence after the sound
+    if (playing_ && playedSamples_ < playing_->size()) {
+        const std::size_t n =
+            std::min(playing_->size() - playedSamples_, static_cast<std::size_t>(free) / 2);
+        std::copy_n(reinterpret_cast<const char*>(playing_->data() + playedSamples_), n * 2,
+                    out.data());
+        playedSamples_ += n;
+    }
+    stream_->write(out);
+}
+
+const std::vector<std::int16_t>& QtPlayer::samplesOf(const std::string& path) {
+    Sound& sound = sounds_[path];
+    const auto size = static_cast<std::uint64_t>(QFileInfo(QString::fromStdString(path)).size());
+    if (sound.rate != streamRate_ || sound.fileSize != size) {
+        sound.fileSize = size;
+        sound.rate = streamRate_;
+        sound.pcm.clear();
+        QFile file(QString::fromStdString(path));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = file.read(64 << 20);  // no sound of the game comes near it
+            if (auto wave = data::decodeWave(
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+                sound.pcm = data::toStereo16(*wave, streamRate_);
+        }
+    }
+    return sound.pcm;
+}
+
 void QtPlayer::close() {
-    if (sound_)
-        sound_->stop();
-    sound_ = nullptr;
+    playing_ = nullptr;  // the stream goes on with silence: the sound is cut off
+    playedSamples_ = 0;
+    soundPath_.clear();
     if (video_)
         video_->stop();
     videoOpen_ = false;
@@ -61,12 +145,7 @@ void QtPlayer::open() {
     if (fileName_.empty() || !QFile::exists(QString::fromStdString(path)))
         return;  // silence
     if (deviceType_ == "WaveAudio") {
-        auto& effect = sounds_[path];
-        if (!effect) {
-            effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-        }
-        sound_ = effect.get();
+        soundPath_ = path;
     } else if (deviceType_ == "AVIVideo") {
         length_ = aviFrameCount(folder_.readAt(fileName_, 0, 4096));
         if (!video_) {
@@ -77,6 +156,16 @@ void QtPlayer::open() {
         video_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
         videoOpen_ = true;
     }
+}
+
+void QtPlayer::play() {
+    if (videoOpen_)
+        video_->play();
+    if (soundPath_.empty() || !ensureStream())
+        return;
+    playing_ = &samplesOf(soundPath_);
+    playedSamples_ = 0;
+    feed();
 }
 
 }  // namespace media

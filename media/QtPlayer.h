@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QAudioDevice>
 #include <QObject>
-#include <QString>
+#include <QTimer>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Player.h"
 
-class QMediaDevices;
-class QSoundEffect;
+class QAudioSink;
+class QIODevice;
 class QMediaPlayer;
 class QVideoWidget;
 
@@ -19,9 +22,17 @@ class Folder;
 
 namespace media {
 
-// The shared player on Qt Multimedia. Sounds play through QSoundEffect, which stays silent
-// and well-behaved on machines without an audio device; video plays through a QMediaPlayer
-// with no audio output attached (attaching one crashes the FFmpeg backend without a device).
+// The shared player on Qt Multimedia.
+//
+// Sounds: one audio stream to the default output stays open while the game runs, fed with
+// the sound playing now or with silence. A stream opened for each sound loses its first
+// tens of milliseconds on a sound server that wakes up for it, and the game's click is
+// shorter than that; an open stream plays a click whole. Without any audio output nothing
+// is opened and sounds are silent; the output is looked for again at every sound, so a
+// device plugged in later is used.
+//
+// Video plays through a QMediaPlayer with no audio output attached (attaching one crashes
+// the FFmpeg backend on a machine without a device).
 class QtPlayer final : public QObject, public core::Player {
   public:
     explicit QtPlayer(const data::Folder& folder, QObject* parent = nullptr);
@@ -35,27 +46,47 @@ class QtPlayer final : public QObject, public core::Player {
     // Where video is drawn.
     void setVideoOutput(QVideoWidget* widget);
 
-    // The sound open now, if any (for tests).
-    QSoundEffect* openSound() const { return sound_; }
+    // The path of the sound file open now; empty when none is (for tests).
+    const std::string& openSound() const { return soundPath_; }
+    // True while the audio stream is open (for tests).
+    bool streaming() const { return sink_ != nullptr; }
 
   private:
     void open();
     void close();
+    void play();
+    // Opens the stream on the default output when it is not open there; false without one.
+    bool ensureStream();
+    // Tops the stream's buffer up with the sound playing now, then silence.
+    void feed();
+    // The sound of the file at `path` as the stream plays it (decoded once, again when the
+    // file changes size); empty for a file that is no playable sound.
+    const std::vector<std::int16_t>& samplesOf(const std::string& path);
 
     const data::Folder& folder_;
     std::string deviceType_;
     std::string fileName_;
-    // One effect per file, kept so that a sound played again starts at once.
-    std::map<std::string, std::unique_ptr<QSoundEffect>> sounds_;
-    QSoundEffect* sound_ = nullptr;
+    std::string soundPath_;
+
+    struct Sound {
+        std::uint64_t fileSize = 0;
+        int rate = 0;
+        std::vector<std::int16_t> pcm;  // stereo frames at `rate`
+    };
+    std::map<std::string, Sound> sounds_;
+    const std::vector<std::int16_t>* playing_ = nullptr;
+    std::size_t playedSamples_ = 0;
+
+    std::unique_ptr<QAudioSink> sink_;
+    QIODevice* stream_ = nullptr;
+    QAudioDevice streamDevice_;
+    int streamRate_ = 0;
+    QTimer feedTimer_;
+
     QMediaPlayer* video_ = nullptr;
     QVideoWidget* videoOutput_ = nullptr;
     bool videoOpen_ = false;
     long length_ = 0;
-    // Sounds are silent without an audio output (the sound system would complain at every
-    // one); the list is watched, so a device plugged in later is used.
-    QMediaDevices* devices_ = nullptr;
-    bool audio_ = false;
 };
 
 }  // namespace media

@@ -55,15 +55,14 @@ void MediaTest::soundsOpenByNameWithoutRegardToCase() {
     player.setDeviceType("WaveAudio");
     player.setFileName("Click.WAV");
     player.command("Open");
-    QVERIFY(player.openSound());
-    QVERIFY(player.openSound()->source().toLocalFile().endsWith("click.wav"));
+    QVERIFY(QString::fromStdString(player.openSound()).endsWith("/click.wav"));
     player.command("Play");
     player.command("Close");
-    QVERIFY(!player.openSound());
+    QVERIFY(player.openSound().empty());
     player.setFileName("Missing.WAV");
     player.command("Open");
     player.command("Play");  // silence, no error
-    QVERIFY(!player.openSound());
+    QVERIFY(player.openSound().empty());
     QCOMPARE(player.length(), 0L);
 }
 
