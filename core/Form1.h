@@ -161,8 +161,11 @@ class Form1 {
     void Podsvetka(std::uint8_t Pod, Color Cvet);
     void Proigrish();
     void Million();
-    // Click on an answer button or its letter (n = 1 to 4).
+    // Click on answer button n (1 to 4) or its letter; a variant that fifty-fifty removed
+    // takes no clicks.
     void AnswerClick(std::uint8_t n);
+    // An answer key A to D (n = 1 to 4): taken even for a removed variant.
+    void AnswerKey(std::uint8_t n);
     // Take the money.
     void Command6_Click();
 

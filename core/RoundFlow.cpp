@@ -61,6 +61,12 @@ void Form1::Game() {
 }
 
 void Form1::AnswerClick(std::uint8_t n) {
+    if (n < 1 || n > 4 || !answerButton(n).enabled || !Label3[n - 1].enabled)
+        return;
+    AnswerKey(n);
+}
+
+void Form1::AnswerKey(std::uint8_t n) {
     Pokaz = true;
     Proverka(n);
 }

@@ -26,25 +26,25 @@ void Form1::KeyPress(int code) {
         case 97:
         case 212:
         case 244:
-            AnswerClick(1);
+            AnswerKey(1);
             break;
         case 66:
         case 98:
         case 200:
         case 232:
-            AnswerClick(2);
+            AnswerKey(2);
             break;
         case 67:
         case 99:
         case 209:
         case 241:
-            AnswerClick(3);
+            AnswerKey(3);
             break;
         case 68:
         case 100:
         case 194:
         case 226:
-            AnswerClick(4);
+            AnswerKey(4);
             break;
         default:
             break;

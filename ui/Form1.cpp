@@ -37,15 +37,17 @@ std::vector<QPixmap> frames(const QString& name, int count, QSize size) {
     return out;
 }
 
-// The Windows-1251 code of the character a key press gives; 0 for none.
+// The Windows-1251 code of the character a key press gives (control keys such as Esc,
+// Backspace and Tab give theirs too); -1 for a key that gives no character.
 int keyCode(const QKeyEvent* event) {
     if (event->key() == Qt::Key_M && (event->modifiers() & Qt::ControlModifier))
         return 13;
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return 9;  // Shift+Tab gives no text of its own
     const QString text = event->text();
-    if (text.size() != 1 || text[0].unicode() < 32)
-        return 0;
-    const std::string code = data::toCp1251(text.toStdString());
-    return code.size() == 1 ? static_cast<unsigned char>(code[0]) : 0;
+    if (text.size() != 1 || !data::fitsCp1251(text.toStdString()))
+        return -1;
+    return static_cast<unsigned char>(data::toCp1251(text.toStdString())[0]);
 }
 
 }  // namespace
@@ -117,6 +119,9 @@ void Form1::buildMenus() {
 
 void Form1::hoverCode(QWidget* widget, int code) {
     hoverCodes_.insert(widget, code);
+    // Every move over the control counts, not only entering it: the pointer may already be
+    // there when the window takes input again.
+    widget->setMouseTracking(true);
     widget->installEventFilter(this);
 }
 
@@ -160,7 +165,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     const auto code = hoverCodes_.constFind(watched);
     if (code != hoverCodes_.constEnd()) {
-        if (event->type() == QEvent::Enter) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
             windows_.handle(
                 [this, c = *code] { model_.PointerOver(static_cast<std::uint8_t>(c)); });
         } else if (event->type() == QEvent::MouseButtonPress && *code <= 4 &&
@@ -180,12 +185,22 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool Form1::event(QEvent* event) {
+    // Tab would move the keyboard focus before the key handler sees it; every key press
+    // belongs to the handler.
+    if (event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 void Form1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         exit_->click();  // the exit button is the window's default button
         return;
     }
-    if (const int code = keyCode(event)) {
+    if (const int code = keyCode(event); code >= 0) {
         windows_.handle([this, code] { model_.KeyPress(code); });
         return;
     }
@@ -243,8 +258,9 @@ void Form1::buildLadder(QWidget* area) {
     QLabel* marker = makePicture(area, "Image1", QRect(31, model_.Image1.top, 20, 20), "marker");
     binder_.bind(marker, model_.Image1, ControlKind::Image, /*movable=*/true);
 
+    // The money label shows its own background (black, like the panel, by default).
     label44_ = makeLabel(area, "Label44", QRect(0, 305, 132, 20), Qt::AlignCenter);
-    binder_.bind(label44_, model_.Label44, ControlKind::TransparentLabel);
+    binder_.bind(label44_, model_.Label44, ControlKind::Label);
     QLabel* time = makeLabel(area, "Label14", QRect(0, 336, 132, 16), Qt::AlignCenter);
     binder_.bind(time, model_.Label14, ControlKind::TransparentLabel);
     QLabel* date = makeLabel(area, "Label15", QRect(0, 352, 132, 16), Qt::AlignCenter);
@@ -321,9 +337,10 @@ void Form1::buildLifelineFrame(QWidget* area) {
     conversation->setWordWrap(true);
     binder_.bind(conversation, model_.Conversation, ControlKind::TransparentLabel);
 
-    QLabel* host = makePicture(frame, "Image8", QRect(232, 53, 124, 124), "host0");
-    host->setScaledContents(true);
-    binder_.bind(host, model_.Image8, ControlKind::Image);
+    host_ = makePicture(frame, "Image8", QRect(232, 53, 124, 124), "host0");
+    host_->setScaledContents(true);
+    hostFrames_ = frames("host", 2, host_->size());
+    binder_.bind(host_, model_.Image8, ControlKind::Image);
 
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QFrame(frame);

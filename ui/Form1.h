@@ -61,6 +61,7 @@ class Form1 : public QMainWindow {
     QAction* leadersAction() const { return leaders_; }
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

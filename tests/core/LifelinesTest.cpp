@@ -46,6 +46,13 @@ TEST(FiftyFifty, RemovesTheTwoNamedVariantsOncePerGame) {
     }
     EXPECT_NE(removed[0], right);
     EXPECT_NE(removed[1], right);
+    // A removed variant's button and letter take no clicks.
+    const auto before = t.player.log.size();
+    t.f1.AnswerClick(static_cast<std::uint8_t>(removed[0]));
+    t.f1.AnswerClick(static_cast<std::uint8_t>(removed[1]));
+    EXPECT_EQ(t.player.log.size(), before);
+    EXPECT_FALSE(t.f1.Nagatie);
+    EXPECT_FALSE(t.f1.Timer4Play);
     // Used: nothing happens the second time, no sound; the key of a removed variant still answers.
     const auto sounds = t.player.log.size();
     t.f1.Picture1_Click();

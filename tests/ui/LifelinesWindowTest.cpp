@@ -12,6 +12,19 @@
 
 namespace {
 
+// The darkest grey level among the widget's pixels as drawn (0 = some pixel is black).
+int darkest(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int least = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            least = std::min({least, c.red(), c.green(), c.blue()});
+        }
+    }
+    return least;
+}
+
 // A game waiting for the answer at level 1 in the real windows.
 struct Board {
     testing_support::GameFixture t;
@@ -36,6 +49,7 @@ class LifelinesWindowTest : public QObject {
     void fiftyFiftyGreysTwoVariants();
     void audiencePanelFills();
     void callWindowDialsAndTheReplyIsTyped();
+    void afterTheCallTheControlUnderThePointerLightsOnAMove();
 };
 
 void LifelinesWindowTest::fiftyFiftyGreysTwoVariants() {
@@ -51,6 +65,19 @@ void LifelinesWindowTest::fiftyFiftyGreysTwoVariants() {
     }
     QCOMPARE(b.w.lifeline(1)->palette().color(QPalette::Window), QColor(255, 0, 0));
     QCOMPARE(b.w.lifeline(1)->toolTip(), QStringLiteral("Убрать два заведомо неверных варианта"));
+    // On screen the removed letters are grey, the others black; a click on a grey one
+    // changes nothing, neither in the game nor in what it shows.
+    const int kept = b.t.right();
+    QVERIFY2(darkest(b.w.answerLetter(kept)) < 60, "a kept letter is drawn black");
+    for (int v : removed) {
+        QLabel* letter = b.w.answerLetter(v);
+        QVERIFY2(darkest(letter) > 100, "a removed letter is drawn grey");
+        const QImage before = letter->grab().toImage();
+        QTest::mouseClick(letter, Qt::LeftButton);
+        QVERIFY(!b.t.f1.Timer4Play);
+        QVERIFY(!b.t.f1.Nagatie);
+        QCOMPARE(letter->grab().toImage(), before);
+    }
 }
 
 void LifelinesWindowTest::audiencePanelFills() {
@@ -105,6 +132,27 @@ void LifelinesWindowTest::callWindowDialsAndTheReplyIsTyped() {
     QCOMPARE(b.w.replyLine(0)->text(), QStringLiteral("Я думаю что правильный ответ это:"));
     QVERIFY(!b.w.replyLine(1)->text().isEmpty());
     QCOMPARE(b.w.replyLine(1)->text(), QString::fromStdString(b.t.f1.Slovo));
+}
+
+void LifelinesWindowTest::afterTheCallTheControlUnderThePointerLightsOnAMove() {
+    // While the call window holds the input the main window sees no pointer; once the call
+    // is over, a move over the control under the pointer lights it.
+    Board b;
+    QTest::mouseClick(b.w.lifeline(2), Qt::LeftButton);
+    ui::Form13* call = b.windows.call();
+    QVERIFY(call);
+    QWidget* answer = b.w.answerButton(2);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(answer, &enter);  // swallowed: the main window is disabled
+    b.t.random = {0.05};
+    QTest::mouseClick(call->callButton(), Qt::LeftButton);
+    QVERIFY(b.w.acceptsInput());
+    QCOMPARE(answer->palette().color(QPalette::Button), QColor(192, 192, 192));
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 10), answer->mapToGlobal(QPointF(21, 10)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(answer, &move);
+    QCOMPARE(answer->palette().color(QPalette::Button),
+             ui::toQColor(static_cast<core::Color>(b.t.m1.Nastroyki.CvetKnopki)));
 }
 
 int main(int argc, char** argv) {

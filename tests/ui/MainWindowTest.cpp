@@ -21,6 +21,8 @@ class MainWindowTest : public QObject {
     void clicksAndKeysReachTheModel();
     void pointerHighlightAndPictureFrames();
     void exitAsksAndNoKeepsTheGame();
+    void hostPictureMovesOnScreen();
+    void controlKeysReachTheKeyHandler();
 };
 
 void MainWindowTest::opensAtRest() {
@@ -180,6 +182,55 @@ void MainWindowTest::exitAsksAndNoKeepsTheGame() {
     QTest::keyClick(&w, Qt::Key_Return);  // the exit button is the default button
     QCOMPARE(t.prompt.asked.size(), std::size_t(2));
     QVERIFY(w.isVisible());
+}
+
+void MainWindowTest::hostPictureMovesOnScreen() {
+    ProgramFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    t.f1.Timer2Play = true;  // the presentation job runs once the splash hands over
+    auto* host = w.findChild<QLabel*>("Image8");
+    QVERIFY(host);
+    std::vector<QImage> seen;
+    for (int i = 0; i < 3; ++i) {
+        w.tick2();
+        seen.push_back(host->grab().toImage());
+    }
+    QVERIFY2(seen[0] != seen[1], "the host's picture changes on the next 333 ms tick");
+    QCOMPARE(seen[2], seen[0]);  // two frames, back and forth
+}
+
+void MainWindowTest::controlKeysReachTheKeyHandler() {
+    // Esc, Backspace, Tab and Shift+Tab give the click and clear the pointer's highlight like
+    // any other key.
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    t.passQualifying();
+    windows.afterEvent();
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[4] = {{Qt::Key_Escape, Qt::NoModifier},
+                         {Qt::Key_Backspace, Qt::NoModifier},
+                         {Qt::Key_Tab, Qt::NoModifier},
+                         {Qt::Key_Backtab, Qt::ShiftModifier}};
+    const QColor grey(192, 192, 192);
+    for (int n = 1; n <= 4; ++n) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w.answerButton(n), &enter);
+        QVERIFY(w.answerButton(n)->palette().color(QPalette::Button) != grey);
+        t.player.log.clear();
+        QTest::keyClick(&w, keys[n - 1].key, keys[n - 1].modifiers);
+        QCOMPARE(t.player.played(), std::vector<std::string>{"Click.WAV"});
+        QCOMPARE(w.answerButton(n)->palette().color(QPalette::Button), grey);
+        QVERIFY(!t.f1.Nagatie);  // still waiting for the answer
+    }
 }
 
 int main(int argc, char** argv) {
