@@ -97,7 +97,7 @@ void Form4::ShowNoRecord(float dengi, const std::string& krutost) {
 }
 
 void Form4::Text1_Change(std::string_view text) {
-    Text1.caption = data::utf8Prefix(text, kNameLimit);
+    Text1.caption = data::utf8Prefix(data::keepCp1251(text), kNameLimit);
 }
 
 void Form4::Check1_Click(bool ticked) {

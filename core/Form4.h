@@ -65,7 +65,8 @@ class Form4 {
     void ShowNoRecord(float dengi, const std::string& krutost);
 
     // ---- handlers ----
-    // The name box changed; the text is kept to kNameLimit characters.
+    // The name box changed. It keeps only characters the leaderboard file can store, and at
+    // most kNameLimit of them, so the name shown is the name stored.
     void Text1_Change(std::string_view text);
     void Check1_Click(bool ticked);
     // "Ввести": stores the entry at Module1::Mesto, shows it in the leaderboard window and

@@ -84,7 +84,10 @@ void Form5::VScroll1_Change(int value) {
 }
 
 void Form5::Command1_Click() {
-    program_.form1.Enabled = true;
+    // Enabling the main window under a name entry would let a new game start before the
+    // result is stored.
+    if (!program_.gameWindowHoldsInput())
+        program_.form1.Enabled = true;
     program_.unloadForm5();  // this model is gone from here on
 }
 

@@ -18,6 +18,7 @@ void Module1::ProverkaTabl() {
 
 void Module1::NewTablLider() {
     data::Folder& folder = program_.services.folder;
+    keepDamaged(data::kLeaderFileName);
     folder.remove(data::kLeaderFileName);
     folder.replace(data::kLeaderFileName, data::defaultLeaderFile());
     ProverkaTabl();
@@ -72,7 +73,11 @@ void Module1::SdvigTabl(int n) {
     data::Folder& folder = program_.services.folder;
     std::string file = folder.read(data::kLeaderFileName).value_or(std::string());
     const int last = ColZapisey - 1;
-    file.resize(static_cast<std::size_t>(last + 1) * data::kLeaderSlotSize, '\0');
+    // A last slot only partly written is completed; records past the 255 the count can
+    // hold stay as they are.
+    const std::size_t shifted = static_cast<std::size_t>(last + 1) * data::kLeaderSlotSize;
+    if (file.size() < shifted)
+        file.resize(shifted, '\0');
     for (int i = last; i >= n; --i) {
         const std::size_t from = static_cast<std::size_t>(i - 1) * data::kLeaderSlotSize;
         TekLider = data::decodeLeader(std::string_view(file).substr(from, data::kLeaderSlotSize));

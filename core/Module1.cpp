@@ -193,13 +193,38 @@ void Module1::ProverkaIni() {
         DefaultIni();
 }
 
+namespace {
+
+// A record that decodes but would leave the game unplayable: a font of no size or no name,
+// an audience of nobody, or a text drawn in the colour of its own background (the question,
+// the money, the running line, the won sums on the black ladder, a caption on the highlight).
+bool usable(const data::IniRec& s) {
+    constexpr std::int32_t kLadderBack = kBlack;
+    constexpr std::int32_t kHighlightText = kBlack;
+    return s.RazmerShrifta != 0 && !s.NameShrifta.empty() && s.Zriteli >= 1 &&
+           s.CvetVoprosa != s.FonVoprosa && s.CvetDeneg != s.FonDeneg &&
+           s.CvetStroki != s.FonStroki && s.CvetSummy != kLadderBack &&
+           s.CvetNesgorSummy != kLadderBack && s.CvetKnopki != kHighlightText;
+}
+
+}  // namespace
+
+void Module1::keepDamaged(std::string_view name) {
+    data::Folder& folder = program_.services.folder;
+    const std::optional<std::string> bytes = folder.read(name);
+    if (bytes && !bytes->empty())
+        folder.replace(std::string(name) + ".bad", *bytes);
+}
+
 void Module1::ZagruzkaIni() {
     ProverkaIni();
     data::Folder& folder = program_.services.folder;
     const auto record = data::decodeSettings(folder.read(data::kSettingsFileName).value_or(""));
-    if (record)
+    const bool fits = record && usable(*record);
+    if (fits)
         Nastroyki = *record;
-    if (!record || !applySettings()) {
+    if (!fits || !applySettings()) {
+        keepDamaged(data::kSettingsFileName);
         folder.remove(data::kSettingsFileName);
         ProverkaIni();
     }

@@ -80,6 +80,9 @@ class Module1 {
     void SohranenieIni(const SettingsSwatches& settingsWindow);
 
   private:
+    // Before a damaged player file is replaced, its bytes are kept as "<name>.bad" (one
+    // generation: the next damaged file replaces it). An empty or missing file keeps nothing.
+    void keepDamaged(std::string_view name);
     std::string logName() const;
     // The draw, common to both loaders: an unlogged record number into NomerVoprosa, logged.
     void Draw();

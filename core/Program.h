@@ -54,6 +54,10 @@ class Program {
     Form13& loadForm13();
     void unloadForm13() { form13.reset(); }
 
+    // True while the qualifying, name-entry or call window is open: they hold the input, and
+    // the main window stays disabled until the one open gives it back.
+    bool gameWindowHoldsInput() const { return form6 || form4 || form13; }
+
     // Closes every window but the main one (the exit was confirmed).
     void unloadSecondaryWindows();
     // What the splash hands over when the main window takes over: the settings loaded and

@@ -74,6 +74,18 @@ std::string toCp1251(std::string_view utf8) {
     return out;
 }
 
+std::string keepCp1251(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const long c = nextCodePoint(utf8, i);
+        if (c >= 0 && codeOf(static_cast<char32_t>(c)) >= 0)
+            out.append(utf8.substr(start, i - start));
+    }
+    return out;
+}
+
 bool fitsCp1251(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
         const long c = nextCodePoint(utf8, i);

@@ -19,4 +19,8 @@ std::string toCp1251(std::string_view utf8);
 // True when every character of the UTF-8 text has a Windows-1251 code.
 bool fitsCp1251(std::string_view utf8);
 
+// The characters of the UTF-8 text that have a Windows-1251 code, in order; the others (and
+// malformed bytes) are left out.
+std::string keepCp1251(std::string_view utf8);
+
 }  // namespace data

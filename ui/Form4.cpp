@@ -1,5 +1,7 @@
 #include "Form4.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -96,8 +98,13 @@ void Form4::sync() {
     binder_.sync();
     syncWindowTitle(this, model_.Caption);
     const QString name = QString::fromStdString(model_.Text1.caption);
-    if (text1_->text() != name)
+    if (text1_->text() != name) {
+        // The model may have refused what was just typed: the cursor stays where it was.
+        const auto refused = std::max<qsizetype>(0, text1_->text().size() - name.size());
+        const auto cursor = std::max<qsizetype>(0, text1_->cursorPosition() - refused);
         text1_->setText(name);
+        text1_->setCursorPosition(static_cast<int>(std::min(cursor, name.size())));
+    }
     if (check1_->isChecked() != (model_.Check1.value == 1))
         check1_->setChecked(model_.Check1.value == 1);
     const QSize size(kClientWidth, model_.Height);

@@ -32,7 +32,25 @@ TEST(Leaderboard, MissingOrShortFileIsReplacedByTheDefaultTable) {
         t.m1.ProverkaTabl();
         EXPECT_EQ(t.m1.ColZapisey, 50);
         EXPECT_EQ(t.dir.read("HiScores.bst"), data::defaultLeaderFile());
+        // The old bytes of a damaged table are kept beside it; nothing is kept of no bytes.
+        EXPECT_EQ(t.dir.exists("HiScores.bst.bad"), !before.empty() && before != "none");
+        if (t.dir.exists("HiScores.bst.bad")) {
+            EXPECT_EQ(t.dir.read("HiScores.bst.bad"), before);
+        }
     }
+}
+
+TEST(Leaderboard, OnlyTheLastDamagedTableIsKept) {
+    ProgramFixture t;
+    t.dir.write("HiScores.bst", numberedTable(3));
+    t.m1.ProverkaTabl();
+    t.dir.write("HiScores.bst", numberedTable(7));
+    t.m1.ProverkaTabl();
+    EXPECT_EQ(t.dir.read("HiScores.bst.bad"), numberedTable(7));
+    // A whole table is left alone and keeps the copy as it was.
+    t.m1.ProverkaTabl();
+    EXPECT_EQ(t.dir.read("HiScores.bst"), data::defaultLeaderFile());
+    EXPECT_EQ(t.dir.read("HiScores.bst.bad"), numberedTable(7));
 }
 
 TEST(Leaderboard, LeaderLine) {
@@ -116,6 +134,20 @@ TEST(Leaderboard, ShiftOfALongerFileStartsFromItsLastRecord) {
     EXPECT_EQ(data::DeShifr(slot(file, 50).Imya), "P49");
     EXPECT_EQ(data::DeShifr(slot(file, 49).Imya), "P49");
     EXPECT_EQ(data::DeShifr(slot(file, 48).Imya), "P48");
+}
+
+TEST(Leaderboard, ShiftOfAFileBeyond255RecordsKeepsTheRecordsPastThem) {
+    // The count stops at 255; a shift moves records up to there and leaves the rest alone.
+    ProgramFixture t;
+    const std::string before = numberedTable(300);
+    t.dir.write("HiScores.bst", before);
+    t.m1.SdvigTabl(10);
+    const std::string file = t.dir.read("HiScores.bst");
+    ASSERT_EQ(file.size(), before.size());
+    EXPECT_EQ(file.substr(255 * 65), before.substr(255 * 65));
+    EXPECT_EQ(data::DeShifr(slot(file, 255).Imya), "P254");
+    EXPECT_EQ(data::DeShifr(slot(file, 11).Imya), "P10");
+    EXPECT_EQ(data::DeShifr(slot(file, 10).Imya), "P10");
 }
 
 TEST(Leaderboard, WritingARecordKeepsTheOthers) {

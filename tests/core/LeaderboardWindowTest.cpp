@@ -149,6 +149,26 @@ TEST(LeaderboardWindow, ClearingRestoresTheDefaultTableAtOnce) {
     EXPECT_TRUE(t.program.form5);
 }
 
+TEST(LeaderboardWindow, CloseLeavesTheMainWindowToTheGameWindowThatHoldsIt) {
+    // The qualifying, name-entry and call windows disable the main window; closing the
+    // leaderboard meanwhile must not let a new game start under them.
+    for (int holder = 0; holder < 3; ++holder) {
+        ProgramFixture t;
+        t.m1.ProverkaTabl();
+        t.program.loadForm5();
+        if (holder == 0)
+            t.program.loadForm6();
+        if (holder == 1)
+            t.program.loadForm4();
+        if (holder == 2)
+            t.program.loadForm13();
+        t.f1.Enabled = false;
+        t.program.form5->Command1_Click();
+        EXPECT_FALSE(t.program.form5) << holder;
+        EXPECT_FALSE(t.f1.Enabled) << holder;
+    }
+}
+
 TEST(LeaderboardWindow, CloseEnablesTheMainWindowAndReopeningStartsAfresh) {
     ProgramFixture t;
     enterAt(t, 37, "Ира");

@@ -164,7 +164,9 @@ TEST(NameEntry, NamesAsStored) {
         {"иван", false, "иван", "иван"},
         {forty, true, forty, forty},
         {forty + "Ж", false, forty, forty},
-        {"пётр😀", true, "Пётр?", "Пётр😀"},
+        // The box keeps only what the file can store, so the highlight shows what is stored.
+        {"пётр😀", true, "Пётр", "Пётр"},
+        {"Zoë Ann", false, "Zo Ann", "Zo Ann"},
     };
     for (const Case& c : cases) {
         ProgramFixture t;

@@ -71,10 +71,50 @@ TEST(Settings, UnreadableRecordIsReplacedAndNothingApplied) {
     t.f1.SoundDaNet = false;
     t.m1.ZagruzkaIni();
     EXPECT_EQ(t.dir.read("Tarvo.ini"), data::encodeSettings(data::IniRec{}));
+    EXPECT_EQ(t.dir.read("Tarvo.ini.bad"), bad);  // the player's bytes are kept
     EXPECT_EQ(t.m1.Nastroyki, data::IniRec{});
     EXPECT_EQ(t.f1.Text1, before);
     EXPECT_FALSE(t.f1.SoundDaNet);
     EXPECT_EQ(t.f1.ColZriteley, 0);
+}
+
+TEST(Settings, RecordThatWouldHideTheGameIsRefusedBeforeAnythingIsApplied) {
+    struct Case {
+        const char* what;
+        void (*spoil)(data::IniRec&);
+    };
+    const Case cases[] = {
+        {"font size 0", [](data::IniRec& r) { r.RazmerShrifta = 0; }},
+        {"no font name", [](data::IniRec& r) { r.NameShrifta.clear(); }},
+        {"no voters", [](data::IniRec& r) { r.Zriteli = 0; }},
+        {"negative voters", [](data::IniRec& r) { r.Zriteli = -5; }},
+        {"question text on its background", [](data::IniRec& r) { r.CvetVoprosa = r.FonVoprosa; }},
+        {"money text on its background", [](data::IniRec& r) { r.CvetDeneg = r.FonDeneg; }},
+        {"running line on its background", [](data::IniRec& r) { r.CvetStroki = r.FonStroki; }},
+        {"won sums black on the ladder", [](data::IniRec& r) { r.CvetSummy = 0; }},
+        {"won safe sums black on the ladder", [](data::IniRec& r) { r.CvetNesgorSummy = 0; }},
+        {"black highlight under black captions", [](data::IniRec& r) { r.CvetKnopki = 0; }},
+    };
+    for (const Case& c : cases) {
+        ProgramFixture t;
+        data::IniRec r;
+        r.Zriteli = 700;  // the first field applied: it must stay unapplied
+        c.spoil(r);
+        const std::string file = data::encodeSettings(r);
+        t.dir.write("Tarvo.ini", file);
+        t.m1.ZagruzkaIni();
+        EXPECT_EQ(t.f1.ColZriteley, 0) << c.what;
+        EXPECT_EQ(t.f1.Editor, "") << c.what;
+        EXPECT_EQ(t.dir.read("Tarvo.ini"), data::encodeSettings(data::IniRec{})) << c.what;
+        EXPECT_EQ(t.dir.read("Tarvo.ini.bad"), file) << c.what;
+    }
+    // A file of zeros decodes (every text empty, every number 0) and is refused the same way.
+    ProgramFixture t;
+    t.dir.write("Tarvo.ini", std::string(1024, '\0'));
+    t.m1.ZagruzkaIni();
+    EXPECT_EQ(t.f1.Text1.font.size, 10);
+    EXPECT_EQ(t.dir.read("Tarvo.ini"), data::encodeSettings(data::IniRec{}));
+    EXPECT_EQ(t.dir.read("Tarvo.ini.bad"), std::string(1024, '\0'));
 }
 
 TEST(Settings, RefusedValueStopsApplyingThere) {
