@@ -1,0 +1,462 @@
+// The real programs as a player meets them: the built game started in a fresh game folder on
+// a real X server (Xvfb), driven by real key presses (xdotool), heard through a private sound
+// server whose only output is a null sink that the test records.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include <QImage>
+
+#include "data/LeaderRecord.h"
+#include "data/QuestionRecord.h"
+#include "data/SettingsRecord.h"
+
+namespace {
+
+const QString kGameData = QStringLiteral(VIKTORINUS_GAME_DATA_DIR);
+const QString kGame = QStringLiteral(VIKTORINUS_GAME);
+const QString kPlayWav = QStringLiteral(VIKTORINUS_PLAY_WAV);
+
+// A recording is heard when its peak passes this (the game's sounds peak near 0.7).
+constexpr double kHeard = 0.05;
+
+void pause(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Runs a command to its end; its standard output, or nullopt when it failed.
+std::optional<QString> run(const QString& program, const QStringList& args,
+                           const QProcessEnvironment& env, int timeoutMs = 10000) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs) || p.exitStatus() != QProcess::NormalExit ||
+        p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Stops a process when it goes out of scope.
+struct Owned {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    ~Owned() {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            if (!process->waitForFinished(3000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+};
+
+// A private X server on a free display.
+class XServer {
+  public:
+    bool start() {
+        server_.process->start(
+            "Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (!server_.process->waitForStarted(5000))
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (!server_.process->canReadLine() && t.elapsed() < 10000)
+            server_.process->waitForReadyRead(200);
+        const QString number = QString::fromUtf8(server_.process->readLine()).trimmed();
+        if (number.isEmpty())
+            return false;
+        display_ = ":" + number;
+        return true;
+    }
+    QString display() const { return display_; }
+
+  private:
+    Owned server_;
+    QString display_;
+};
+
+// A private sound server whose one output, the null sink "t", can be recorded. Its files live
+// in a temporary folder, which is also the home of every client, so nobody else's sound
+// settings are touched.
+class SoundServer {
+  public:
+    bool start(QProcessEnvironment& env) {
+        if (!dir_.isValid())
+            return false;
+        QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", dir_.path());
+        env.insert("HOME", dir_.path());
+        env.remove("PULSE_SERVER");
+        server_.process->setProcessEnvironment(env);
+        server_.process->start("pulseaudio",
+                               {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit",
+                                "--load=module-null-sink sink_name=t",
+                                "--load=module-native-protocol-unix auth-anonymous=1"});
+        if (!server_.process->waitForStarted(5000))
+            return false;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 10000) {
+            if (run("pactl", {"info"}, env, 2000))
+                return true;
+            pause(100);
+        }
+        return false;
+    }
+
+  private:
+    QTemporaryDir dir_;
+    Owned server_;
+};
+
+// Records the null sink's monitor as 16-bit stereo samples.
+class Recorder {
+  public:
+    bool start(const QProcessEnvironment& env) {
+        rec_.process->setProcessEnvironment(env);
+        rec_.process->start("parec", {"-d", "t.monitor", "--format=s16le", "--channels=2",
+                                      "--rate=44100", "--latency-msec=20"});
+        if (!rec_.process->waitForStarted(5000))
+            return false;
+        pause(400);  // connected and streaming
+        return rec_.process->state() == QProcess::Running;
+    }
+    // Stops the recording; its loudest sample, 0 (silence) to 1.
+    double stopAndPeak() {
+        pause(200);
+        const QByteArray raw = rec_.process->readAllStandardOutput();
+        rec_.process->terminate();
+        rec_.process->waitForFinished(3000);
+        const QByteArray rest = raw + rec_.process->readAllStandardOutput();
+        int peak = 0;
+        for (qsizetype i = 0; i + 1 < rest.size(); i += 2) {
+            const auto s = static_cast<std::int16_t>(static_cast<std::uint8_t>(rest[i]) |
+                                                     (static_cast<std::uint8_t>(rest[i + 1]) << 8));
+            peak = std::max(peak, std::abs(static_cast<int>(s)));
+        }
+        samples_ = rest.size() / 4;
+        return peak / 32768.0;
+    }
+    qsizetype samples() const { return samples_; }
+
+  private:
+    Owned rec_;
+    qsizetype samples_ = 0;
+};
+
+// The built game in a game folder of its own, as the play command prepares it.
+class Game {
+  public:
+    // `withData`: the bases and sounds beside the program (a bare folder otherwise).
+    bool start(const QProcessEnvironment& env, bool withData) {
+        if (!dir_.isValid())
+            return false;
+        if (withData) {
+            for (const QString& name : QDir(kGameData).entryList(QDir::Files)) {
+                if (!QFile::exists(dir_.filePath(name)))
+                    QFile::copy(kGameData + "/" + name, dir_.filePath(name));
+            }
+        }
+        game_.process->setProcessEnvironment(env);
+        game_.process->setWorkingDirectory(dir_.path());
+        game_.process->start(kGame, {});
+        return game_.process->waitForStarted(5000);
+    }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+    // Puts a file into the game folder before the start (the shipped one is not copied then).
+    void put(const QString& name, const std::string& bytes) {
+        QFile f(dir_.filePath(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    QProcess& process() { return *game_.process; }
+
+  private:
+    QTemporaryDir dir_;
+    Owned game_;
+};
+
+std::string readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return f.readAll().toStdString();
+}
+
+// The environment of a program the test starts; `onX`: it runs on the test's X server,
+// otherwise offscreen.
+QProcessEnvironment environment(bool onX) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (onX) {
+        env.remove("QT_QPA_PLATFORM");
+    } else {
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    return env;
+}
+
+// The window whose title matches, waiting for it to appear; empty after the timeout.
+QString findWindow(const QProcessEnvironment& env, const QString& title) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 15000) {
+        if (auto out = run("xdotool", {"search", "--name", title}, env, 3000)) {
+            const QStringList ids = out->split('\n', Qt::SkipEmptyParts);
+            if (!ids.isEmpty())
+                return ids.first();
+        }
+        pause(100);
+    }
+    return {};
+}
+
+bool press(const QProcessEnvironment& env, const QString& window, const QString& keys) {
+    return run("xdotool", {"windowfocus", "--sync", window}, env) &&
+           run("xdotool", QStringList{"key", "--delay", "80"} + keys.split(' '), env).has_value();
+}
+
+// A left click at (x, y) of the window's client area.
+bool click(const QProcessEnvironment& env, const QString& window, int x, int y) {
+    return run("xdotool",
+               {"mousemove", "--window", window, QString::number(x), QString::number(y), "click",
+                "1"},
+               env)
+        .has_value();
+}
+
+// The window as it is on the screen now.
+QImage shot(const QProcessEnvironment& env, const QString& window) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("shot.png");
+    if (!run("import", {"-window", window, png}, env))
+        return {};
+    return QImage(png);
+}
+
+// A base of `records` questions whose right variant is always A; fifty-fifty removes C and D.
+std::string basesRightA(int records) {
+    std::string file;
+    for (int i = 1; i <= records; ++i) {
+        data::VoprosRec r{data::Shifr("Вопрос " + std::to_string(i) + ": верный ответ A?"),
+                          data::Shifr("Верно"),
+                          data::Shifr("Неверно"),
+                          data::Shifr("Тоже неверно"),
+                          data::Shifr("Никак"),
+                          1,
+                          "3",
+                          "4"};
+        file += *data::encodeQuestion(r);
+    }
+    return file;
+}
+
+}  // namespace
+
+class LiveTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void everySoundOfTheGameIsHeard();
+    void withoutASoundDeviceTheGameIsSilentAndStable();
+    void aNewGameIsHeard();
+    void theProgramStartsWithItsDefaultFilesAndExitsWhenConfirmed();
+    void aGameIsHeardAndTheHostMoves();
+};
+
+void LiveTest::everySoundOfTheGameIsHeard() {
+    QProcessEnvironment env = environment(false);
+    SoundServer sound;
+    QVERIFY2(sound.start(env), "the private sound server starts");
+    QProcess player;
+    player.setProcessEnvironment(env);
+    player.start(kPlayWav, {kGameData});
+    QVERIFY(player.waitForStarted(5000));
+    pause(1000);  // as in the game, the first sound comes a moment after start-up
+    const char* sounds[] = {"Click.WAV", "NewGame.WAV", "OkPast.WAV", "Clear.WAV",
+                            "Fifty.WAV", "RingUp.WAV",  "Voting.WAV", "Fuuu.WAV",
+                            "Yesss.WAV", "Yahooo.WAV",  "Money.WAV",  "Intro.WAV"};
+    for (const char* name : sounds) {
+        Recorder rec;
+        QVERIFY(rec.start(env));
+        player.write(QByteArray(name) + "\n");
+        pause(1500);
+        const double peak = rec.stopAndPeak();
+        QVERIFY2(peak > kHeard, qPrintable(QString("%1: peak %2, not heard").arg(name).arg(peak)));
+    }
+    player.closeWriteChannel();
+    QVERIFY(player.waitForFinished(5000));
+    QCOMPARE(player.exitCode(), 0);
+}
+
+void LiveTest::withoutASoundDeviceTheGameIsSilentAndStable() {
+    QTemporaryDir nowhere;
+    QProcessEnvironment env = environment(false);
+    env.insert("XDG_RUNTIME_DIR", nowhere.path());  // no sound server to be found
+    env.insert("HOME", nowhere.path());
+    env.insert("PULSE_SERVER", "unix:" + nowhere.filePath("none"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(kPlayWav, {kGameData});
+    QVERIFY(p.waitForStarted(5000));
+    p.write("NewGame.WAV\nClick.WAV\nYahooo.WAV\n");
+    pause(1000);
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(15000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QString said = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(!said.contains("No audio device"), qPrintable(said));
+}
+
+void LiveTest::aNewGameIsHeard() {
+    QProcessEnvironment env = environment(true);
+    SoundServer sound;
+    QVERIFY(sound.start(env));
+    XServer x;
+    QVERIFY2(x.start(), "Xvfb starts");
+    env.insert("DISPLAY", x.display());
+    Game game;
+    QVERIFY(game.start(env, true));
+    const QString window = findWindow(env, "ВИКТОРИНУС");
+    QVERIFY2(!window.isEmpty(), "the main window appears");
+    Recorder rec;
+    QVERIFY(rec.start(env));
+    QVERIFY(press(env, window, "F2"));
+    pause(2500);
+    const double peak = rec.stopAndPeak();
+    QVERIFY2(peak > kHeard, qPrintable(QString("peak %1: F2 was not heard").arg(peak)));
+    QVERIFY2(!findWindow(env, "Отборочный тур").isEmpty(), "F2 opened the qualifying round");
+}
+
+void LiveTest::theProgramStartsWithItsDefaultFilesAndExitsWhenConfirmed() {
+    QProcessEnvironment env = environment(true);
+    XServer x;
+    QVERIFY(x.start());
+    env.insert("DISPLAY", x.display());
+    Game game;
+    QVERIFY(game.start(env, false));
+    const QString window = findWindow(env, "ВИКТОРИНУС");
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(readFile(game.file("Tarvo.ini")), data::encodeSettings(data::IniRec{}));
+    QCOMPARE(readFile(game.file("HiScores.bst")), data::defaultLeaderFile());
+    // Ctrl+Q asks; "Нет" is the default, Tab moves to "Да".
+    QVERIFY(press(env, window, "ctrl+q"));
+    const QString box = findWindow(env, "Подтверждение выхода из игры.");
+    QVERIFY2(!box.isEmpty(), "the exit is confirmed in a message box");
+    QVERIFY(press(env, box, "Tab Return"));
+    QVERIFY2(game.process().waitForFinished(20000), "the program ends");
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process().exitCode(), 0);
+}
+
+void LiveTest::aGameIsHeardAndTheHostMoves() {
+    QProcessEnvironment env = environment(true);
+    SoundServer sound;
+    QVERIFY(sound.start(env));
+    XServer x;
+    QVERIFY(x.start());
+    env.insert("DISPLAY", x.display());
+    Game game;
+    // Known answers: every question's right variant is A, the one ordering task is A B C D.
+    for (const char* base : {"Base1.bdt", "Base2.bdt", "Base3.bdt"})
+        game.put(base, basesRightA(20));
+    game.put("Base4.bdt", *data::encodeQuestion({data::Shifr("По алфавиту"), data::Shifr("Альфа"),
+                                                 data::Shifr("Бета"), data::Shifr("Гамма"),
+                                                 data::Shifr("Дельта"), 1, "2", "3"}));
+    QVERIFY(game.start(env, true));
+    const QString main = findWindow(env, "ВИКТОРИНУС");
+    QVERIFY(!main.isEmpty());
+
+    // The host's picture beside the bubble changes from one moment to the next.
+    pause(500);
+    std::vector<QImage> host;
+    for (int i = 0; i < 4; ++i) {
+        const QImage window = shot(env, main);
+        QVERIFY2(!window.isNull(), "a screenshot of the main window");
+        const int clientTop = window.height() - 421;  // below the menu bar
+        host.push_back(window.copy(163 + 232, clientTop + 160 + 53, 124, 124));
+        pause(180);
+    }
+    QVERIFY2(
+        std::any_of(host.begin() + 1, host.end(), [&](const QImage& i) { return i != host[0]; }),
+        "the host's picture moves");
+
+    // Each step of a game, and what it must sound like.
+    auto heard = [&](const char* what, const std::function<bool()>& act, int ms) {
+        Recorder rec;
+        if (!rec.start(env))
+            return QString("%1: no recording").arg(what);
+        if (!act())
+            return QString("%1: the action failed").arg(what);
+        pause(ms);
+        const double peak = rec.stopAndPeak();
+        return peak > kHeard ? QString() : QString("%1: peak %2, silent").arg(what).arg(peak);
+    };
+    auto ok = [](const QString& failure) { return failure.isEmpty(); };
+    QString failed;
+    QVERIFY2(ok(failed = heard(
+                    "new game", [&] { return press(env, main, "F2"); }, 1200)),
+             qPrintable(failed));
+    const QString round = findWindow(env, "Отборочный тур");
+    QVERIFY(!round.isEmpty());
+    pause(4500);  // the four items appear one per second
+    QVERIFY2(ok(failed = heard(
+                    "numbering the items",
+                    [&] {
+                        for (int n = 0; n < 4; ++n) {
+                            if (!click(env, round, 200, 118 + 42 * n))
+                                return false;
+                            pause(250);
+                        }
+                        return true;
+                    },
+                    600)),
+             qPrintable(failed));
+    QVERIFY2(ok(failed = heard(
+                    "passing the round", [&] { return click(env, round, 280, 327); }, 1500)),
+             qPrintable(failed));
+    pause(4500);  // the four answers appear one per second
+    QVERIFY2(ok(failed = heard(
+                    "fifty-fifty", [&] { return press(env, main, "1"); }, 1000)),
+             qPrintable(failed));
+    QVERIFY2(ok(failed = heard(
+                    "the audience", [&] { return press(env, main, "3"); }, 1000)),
+             qPrintable(failed));
+    QVERIFY2(ok(failed = heard(
+                    "an answer", [&] { return press(env, main, "a"); }, 800)),
+             qPrintable(failed));
+    pause(6500 + 4500);  // the reveal, then the next question's answers
+    QVERIFY2(ok(failed = heard(
+                    "phone a friend", [&] { return press(env, main, "2"); }, 1200)),
+             qPrintable(failed));
+    const QString call = findWindow(env, "Звонок");
+    QVERIFY(!call.isEmpty());
+    QVERIFY(press(env, call, "Return"));
+    pause(500);
+    QVERIFY2(ok(failed = heard(
+                    "taking the money", [&] { return press(env, main, "ctrl+m"); }, 1500)),
+             qPrintable(failed));
+    const QString entry = findWindow(env, "Ввод имени");
+    QVERIFY2(!entry.isEmpty(), "100 roubles enter the table");
+    QVERIFY2(ok(failed = heard(
+                    "the name stored", [&] { return press(env, entry, "Return"); }, 1200)),
+             qPrintable(failed));
+    QVERIFY2(!findWindow(env, "Таблица лидеров").isEmpty(), "the leaderboard opens");
+}
+
+QTEST_GUILESS_MAIN(LiveTest)
+#include "LiveTest.moc"
