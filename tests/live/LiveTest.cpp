@@ -198,6 +198,19 @@ std::string readFile(const QString& path) {
     return f.readAll().toStdString();
 }
 
+// The file's content once it is `expected`, or what it holds when it has not become that
+// within a few seconds (the program writes it while it starts).
+std::string fileOnceWritten(const QString& path, const std::string& expected) {
+    QElapsedTimer t;
+    t.start();
+    std::string now = readFile(path);
+    while (now != expected && t.elapsed() < 10000) {
+        pause(100);
+        now = readFile(path);
+    }
+    return now;
+}
+
 // The environment of a program the test starts; `onX`: it runs on the test's X server,
 // otherwise offscreen.
 QProcessEnvironment environment(bool onX) {
@@ -351,8 +364,10 @@ void LiveTest::theProgramStartsWithItsDefaultFilesAndExitsWhenConfirmed() {
     QVERIFY(game.start(env, false));
     const QString window = findWindow(env, "ВИКТОРИНУС");
     QVERIFY(!window.isEmpty());
-    QCOMPARE(readFile(game.file("Tarvo.ini")), data::encodeSettings(data::IniRec{}));
-    QCOMPARE(readFile(game.file("HiScores.bst")), data::defaultLeaderFile());
+    const std::string settings = data::encodeSettings(data::IniRec{});
+    QCOMPARE(fileOnceWritten(game.file("Tarvo.ini"), settings), settings);
+    const std::string leaders = data::defaultLeaderFile();
+    QCOMPARE(fileOnceWritten(game.file("HiScores.bst"), leaders), leaders);
     // Ctrl+Q asks; "Нет" is the default, Tab moves to "Да".
     QVERIFY(press(env, window, "ctrl+q"));
     const QString box = findWindow(env, "Подтверждение выхода из игры.");
