@@ -20,6 +20,9 @@ enum class Cursor { Arrow, Hourglass };
 // a property that a control kind does not have is simply ignored by its view.
 struct Control {
     std::string caption;
+    // The whole text a control is typed into letter by letter (its caption grows towards
+    // it), so that the view can lay it out once; empty for a control that is not typed.
+    std::string layoutText;
     std::string tip;
     Color back = kLightGrey;
     Color fore = kBlack;

@@ -183,6 +183,8 @@ void Form1::Picture2_Click() {
 
 void Form1::friendStep() {
     const int k = ++ColBuk2;
+    Label4.layoutText = Stroka2;
+    Label6.layoutText = Slovo;
     Label4.caption = data::utf8Prefix(Stroka2, static_cast<std::size_t>(k));
     if (Label4.caption.size() == Stroka2.size()) {
         const long rest = k - static_cast<long>(data::utf8Length(Stroka2));

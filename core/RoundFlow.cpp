@@ -245,6 +245,7 @@ void Form1::Timer2_Tick() {
 }
 
 void Form1::typeInto(Control& box) {
+    box.layoutText = Vopros;
     box.caption = data::utf8Prefix(Vopros, static_cast<std::size_t>(ColBuk));
     box.tip = "Вопрос: " + box.caption;
     if (box.caption.size() == Vopros.size())

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include "ui/TextFit.h"
+
 namespace ui {
 
 QColor toQColor(core::Color c) {
@@ -35,8 +37,8 @@ void syncWindowTitle(QWidget* window, const std::string& caption) {
 }
 
 void ControlBinder::bind(QWidget* widget, const core::Control& control, ControlKind kind,
-                         bool movable) {
-    entries_.push_back(Entry{widget, &control, kind, movable, control});
+                         bool movable, QPoint shift) {
+    entries_.push_back(Entry{widget, &control, kind, movable, shift, control});
     if (kind == ControlKind::Label || kind == ControlKind::Picture)
         widget->setAutoFillBackground(true);
     apply(entries_.back());
@@ -56,20 +58,17 @@ void ControlBinder::apply(Entry& e) {
     const bool all = e.first;
     e.first = false;
 
-    if (all || now.caption != was.caption) {
-        const QString text = QString::fromStdString(now.caption);
-        if (e.kind == ControlKind::PictureButton) {
-            w->setAccessibleName(text);
-        } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-            frame->setTitle(text);
-        } else if (auto* label = qobject_cast<QLabel*>(w);
-                   label && e.kind != ControlKind::Picture && e.kind != ControlKind::Image) {
-            label->setText(text);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            button->setText(text);
-        } else if (auto* box = qobject_cast<QTextEdit*>(w)) {
-            box->setPlainText(text);
-        }
+    const bool showsText = e.kind != ControlKind::Picture && e.kind != ControlKind::Image &&
+                           e.kind != ControlKind::ProgressBar;
+    const bool textChanged = all || now.caption != was.caption ||
+                             now.layoutText != was.layoutText || !(now.font == was.font);
+    if (e.kind == ControlKind::PictureButton) {
+        if (all || now.caption != was.caption)
+            w->setAccessibleName(QString::fromStdString(now.caption));
+    } else if (showsText && textChanged) {
+        // Shrunk or wrapped where the installed font is too wide for the control.
+        setFittedText(w, QString::fromStdString(now.caption), toQFont(now.font),
+                      QString::fromStdString(now.layoutText));
     }
     if (all || now.tip != was.tip)
         w->setToolTip(QString::fromStdString(now.tip));
@@ -108,10 +107,6 @@ void ControlBinder::apply(Entry& e) {
         }
         w->setPalette(p);
     }
-    if ((all || !(now.font == was.font)) && e.kind != ControlKind::Image &&
-        e.kind != ControlKind::Picture && e.kind != ControlKind::ProgressBar) {
-        w->setFont(toQFont(now.font));
-    }
     if (all || now.value != was.value || now.maximum != was.maximum) {
         if (auto* bar = qobject_cast<QProgressBar*>(w)) {
             if (bar->maximum() != now.maximum)
@@ -122,7 +117,7 @@ void ControlBinder::apply(Entry& e) {
         }
     }
     if (e.movable && (all || now.left != was.left || now.top != was.top))
-        w->move(now.left, now.top);
+        w->move(now.left + e.shift.x(), now.top + e.shift.y());
     if (all || now.enabled != was.enabled)
         w->setEnabled(now.enabled);
     if (all || now.visible != was.visible)

@@ -38,9 +38,10 @@ void syncWindowTitle(QWidget* window, const std::string& caption);
 // last sync, so the view can call it after every handler and every tick.
 class ControlBinder {
   public:
-    // `movable`: the control's left/top place the widget (others keep the place they were given).
-    void bind(QWidget* widget, const core::Control& control, ControlKind kind,
-              bool movable = false);
+    // `movable`: the control's left/top, moved by `shift`, place the widget (others keep the
+    // place they were given).
+    void bind(QWidget* widget, const core::Control& control, ControlKind kind, bool movable = false,
+              QPoint shift = {});
     void sync();
 
   private:
@@ -49,6 +50,7 @@ class ControlBinder {
         const core::Control* control;
         ControlKind kind;
         bool movable;
+        QPoint shift;
         core::Control shown;
         bool first = true;
     };

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kClientWidth = 529;
 constexpr int kClientHeight = 421;
+constexpr int kPanelWidth = 353;  // the lifeline panels
 
 QLabel* makePicture(QWidget* parent, const char* name, QRect geometry, const QString& art) {
     QLabel* label = makeLabel(parent, name, geometry, Qt::AlignCenter);
@@ -342,13 +343,17 @@ void Form1::buildLifelineFrame(QWidget* area) {
     hostFrames_ = frames("host", 2, host_->size());
     binder_.bind(host_, model_.Image8, ControlKind::Image);
 
+    // A panel shown at its place (left 30) is drawn from the bubble's left edge, so that it
+    // covers the whole bubble; its right part runs under the frame's edge.
+    const QPoint panelShift(shape2->x() - 30, 0);
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QFrame(frame);
         panel->setObjectName(QStringLiteral("Picture4_%1").arg(i));
-        panel->setGeometry(model_.Picture4[i].left, model_.Picture4[i].top, 353, 129);
+        panel->setGeometry(model_.Picture4[i].left + panelShift.x(), model_.Picture4[i].top,
+                           kPanelWidth, 129);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
-        binder_.bind(panel, model_.Picture4[i], ControlKind::Picture, /*movable=*/true);
+        binder_.bind(panel, model_.Picture4[i], ControlKind::Picture, /*movable=*/true, panelShift);
         panels4_[i] = panel;
     }
     buildReplyPanel(panels4_[0]);
@@ -356,13 +361,14 @@ void Form1::buildLifelineFrame(QWidget* area) {
 }
 
 void Form1::buildReplyPanel(QWidget* panel) {
-    QLabel* first = makeLabel(panel, "Label4", QRect(6, 6, 210, 34), Qt::AlignCenter);
+    // The first line runs across the panel; the second wraps beside the friend's picture.
+    QLabel* first = makeLabel(panel, "Label4", QRect(6, 6, kPanelWidth - 12, 32), Qt::AlignCenter);
     binder_.bind(first, model_.Label4, ControlKind::Label);
-    QLabel* second = makeLabel(panel, "Label6", QRect(6, 44, 210, 79), Qt::AlignCenter);
+    QLabel* second = makeLabel(panel, "Label6", QRect(6, 42, 245, 81), Qt::AlignCenter);
     second->setWordWrap(true);
     binder_.bind(second, model_.Label6, ControlKind::Label);
     replyLines_ = {first, second};
-    makePicture(panel, "Image9", QRect(222, 10, 100, 110), "friend");
+    makePicture(panel, "Image9", QRect(257, 42, 90, 81), "friend");
 }
 
 void Form1::buildAudiencePanel(QWidget* panel) {
@@ -374,12 +380,12 @@ void Form1::buildAudiencePanel(QWidget* panel) {
         audienceLabels_[v] = label;
         auto* bar = new QProgressBar(panel);
         bar->setObjectName(QStringLiteral("ProgressBar%1").arg(2 + v));
-        bar->setGeometry(84, top + 2, 130, 20);
+        bar->setGeometry(84, top + 2, 160, 20);
         bar->setTextVisible(false);
         binder_.bind(bar, model_.AudienceBar[v], ControlKind::ProgressBar);
         audienceBars_[v] = bar;
     }
-    makePicture(panel, "Image10", QRect(222, 10, 100, 110), "crowd");
+    makePicture(panel, "Image10", QRect(252, 10, 95, 110), "crowd");
 }
 
 void Form1::buildBottom(QWidget* area) {

@@ -8,8 +8,11 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <functional>
+
 #include "core/Program.h"
 #include "ui/Form1.h"
+#include "ui/TextFit.h"
 #include "ui/Windows.h"
 
 namespace ui {
@@ -34,15 +37,54 @@ constexpr int kButtonHeight = 28;
 constexpr int kFrameHeight = kButtonsTop + kButtonHeight + 10;
 constexpr int kMargin = 6;
 
-// Right-aligned inside the row's margins; a name too long for its column keeps its beginning.
+// Where a row's text goes: right-aligned inside the row's margins.
+QRect textBox(const QRect& row) {
+    return row.adjusted(2, 0, -3, 0);
+}
+
+// A row's text at the label's font, or smaller where a long name needs it.
+FittedText fitRow(const QLabel& label, const QRect& row, const QString& text) {
+    return fitText(text, label.font(), TextArea{textBox(row).size(), false});
+}
+
 void drawRow(QPainter& painter, const QLabel& label, const QRect& row, const QString& text) {
-    const QRect box = row.adjusted(2, 0, -3, 0);
+    const FittedText fitted = fitRow(label, row, text);
     painter.setPen(label.palette().color(QPalette::WindowText));
-    painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter,
-                     label.fontMetrics().elidedText(text, Qt::ElideRight, box.width()));
+    painter.setFont(fitted.font);
+    painter.drawText(textBox(row), Qt::AlignRight | Qt::AlignVCenter, fitted.text);
+}
+
+// The rows of a label that do not fit, as "name: text".
+void addOverflowing(QStringList& out, const QLabel& label, const QStringList& rows,
+                    const std::function<QRect(int)>& rowRect) {
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!fitRow(label, rowRect(i + 1), rows[i]).fits)
+            out << label.objectName() + ": " + rows[i];
+    }
 }
 
 }  // namespace
+
+LeaderColumn::LeaderColumn(QWidget* parent) : QLabel(parent) {
+    setProperty(kDrawsOwnText, true);
+}
+
+LeaderMark::LeaderMark(QWidget* parent) : QLabel(parent) {
+    setProperty(kDrawsOwnText, true);
+}
+
+QStringList Form5::overflowingRows() const {
+    QStringList out;
+    for (const LeaderColumn* column : columns_) {
+        addOverflowing(out, *column, column->text().split(QStringLiteral("\r\n")),
+                       [column](int n) { return column->rowRect(n); });
+    }
+    for (const QLabel* mark : highlights_) {
+        if (mark->isVisible())
+            addOverflowing(out, *mark, {mark->text()}, [mark](int) { return mark->rect(); });
+    }
+    return out;
+}
 
 QRect LeaderColumn::rowRect(int n) const {
     return QRect(0, Model::rowTop(n), width(), Model::kRowHeight);

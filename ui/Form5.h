@@ -24,7 +24,7 @@ class Windows;
 class LeaderColumn : public QLabel {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    explicit LeaderColumn(QWidget* parent);
     // Row n (from 1), across the whole column.
     QRect rowRect(int n) const;
 
@@ -36,7 +36,7 @@ class LeaderColumn : public QLabel {
 class LeaderMark : public QLabel {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    explicit LeaderMark(QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +50,8 @@ class Form5 : public QDialog {
     Form5(core::Form5& model, Windows& windows);
     std::uint64_t serial() const { return serial_; }
     void sync();
+    // Rows whose text does not fit its column even at the smallest size, as "column: text".
+    QStringList overflowingRows() const;
 
     // Widgets by control name, for tests and screenshots; columns and highlight labels in the
     // order place, name, score, time and date.

@@ -84,8 +84,10 @@ void LifelinesWindowTest::audiencePanelFills() {
     Board b;
     b.t.f1.ColZriteley = 1000;
     QTest::mouseClick(b.w.lifeline(3), Qt::LeftButton);
-    QCOMPARE(b.w.lifelinePanel(1)->x(), 30);
-    QCOMPARE(b.w.lifelinePanel(0)->x(), -10000);
+    // Shown, the panel covers the host's bubble; the other one is out of sight.
+    QWidget* bubble = b.w.findChild<QWidget*>("Shape2");
+    QVERIFY(b.w.lifelinePanel(1)->geometry().contains(bubble->geometry()));
+    QVERIFY(b.w.lifelinePanel(0)->x() < -9000);
     b.ticks5(1);
     const int right = b.t.right();
     QCOMPARE(b.w.audienceBar(right)->maximum(), 1000);
@@ -124,7 +126,8 @@ void LifelinesWindowTest::callWindowDialsAndTheReplyIsTyped() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!b.windows.call());
     QVERIFY(b.w.acceptsInput());
-    QCOMPARE(b.w.lifelinePanel(0)->x(), 30);
+    QVERIFY(b.w.lifelinePanel(0)->geometry().contains(
+        b.w.findChild<QWidget*>("Shape2")->geometry()));
     b.t.random.loop = true;
     b.ticks5(5);
     QCOMPARE(b.w.replyLine(0)->text(), QStringLiteral("Я дум"));

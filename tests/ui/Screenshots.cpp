@@ -47,6 +47,8 @@ void lifelines() {
     for (int i = 0; i < 29; ++i)
         windows.call()->tick();
     save(windows.call(), "call-window");
+    t.random = {0.05};  // the friend names the variant the vote favours
+    t.random.loop = true;
     t.program.form13->Command1_Click();
     windows.afterEvent();
     for (int i = 0; i < 80; ++i)
