@@ -146,7 +146,7 @@ void BM_DrawEntryByEntry(benchmark::State& state) {
                 again = m.ChtenieNum(k) == m.NomerVoprosa;
         }
         m.ZapisNum();
-        m.ReadRecord(m.NomerVoprosa);
+        m.readRecord(m.NomerVoprosa);
     }
 }
 

@@ -36,4 +36,11 @@ struct Control {
     bool operator==(const Control&) const = default;
 };
 
+// A box typed into letter by letter: `shown` of `whole` so far, with its tip.
+inline void showTyped(Control& box, const std::string& shown, const std::string& whole) {
+    box.layoutText = whole;
+    box.caption = shown;
+    box.tip = "Вопрос: " + shown;
+}
+
 }  // namespace core

@@ -4,11 +4,11 @@
 
 #include "core/NumberText.h"
 #include "core/Program.h"
+#include "core/Variants.h"
 
 namespace core {
 namespace {
 
-constexpr int kLevels = 15;
 constexpr int kRowHeight = 20;
 constexpr const char* kMarkerTip =
     "Если ты правильно ответишь, то получишь сумму написанную справа.";
@@ -19,35 +19,7 @@ constexpr const char* kPanelTips[4] = {
     "Столько у тебя останется даже если ты ошибешся.",
 };
 
-bool isSafeRow(int level) {
-    return level == 5 || level == 10 || level == 15;
-}
-
-// Ladder lookup: Dengi, Potera and Ostan of a level 1 to 15.
-struct Money {
-    float dengi, potera, ostan;
-};
-Money moneyOf(int level) {
-    const float safe = level <= 5 ? 0.f : (level <= 10 ? kLadder[5] : kLadder[10]);
-    return {kLadder[level], kLadder[level - 1] - safe, safe};
-}
-
 }  // namespace
-
-Outcome outcomeOf(GameEnd end, int raund) {
-    if (end == GameEnd::TopPrize)
-        return {kLadder[15], "офигенно ", "Yahooo.WAV"};
-    const int band = raund <= 5 ? 0 : (raund <= 10 ? 1 : 2);
-    static constexpr const char* kKrutost[3] = {"не ", "", "очень "};
-    static constexpr const char* kSound[3] = {"Fuuu.WAV", "Yesss.WAV", "Yahooo.WAV"};
-    const float kept[3] = {0, kLadder[5], kLadder[10]};
-    const float dengi = end == GameEnd::Loss ? kept[band] : kLadder[std::clamp(raund, 1, 15) - 1];
-    return {dengi, kKrutost[band], kSound[band]};
-}
-
-std::string roublesText(float amount) {
-    return plainNumber(amount) + " рублей";
-}
 
 Form1::Form1(Program& program) : program_(program) {
     Caption = "  \"ВИКТОРИНУС\"";
@@ -82,13 +54,12 @@ Form1::Form1(Program& program) : program_(program) {
     Text2.caption = kWaitingText;
     Text2.visible = false;
 
-    const char* letters[4] = {"A", "B", "C", "D"};
     for (int n = 1; n <= 4; ++n) {
         Control& b = answerButton(n);
-        b.caption = std::string("Вариант ") + letters[n - 1];
+        b.caption = "Вариант " + variantLetter(n);
         b.visible = false;
         b.back = kGrey;
-        Label3[n - 1].caption = letters[n - 1];
+        Label3[n - 1].caption = variantLetter(n);
         Label3[n - 1].visible = false;
         Label3[n - 1].font.bold = true;
     }
@@ -102,7 +73,7 @@ Form1::Form1(Program& program) : program_(program) {
     Picture2.tip = "Звонок другу";
     Picture3.tip = "Мнение зала";
     for (Control& panel : Picture4) {
-        panel.left = -10000;
+        panel.left = kPanelHidden;
         panel.top = 50;
     }
     Conversation.caption = "Добро пожаловать в игру \"ВИКТОРИНУС\".";
@@ -110,9 +81,9 @@ Form1::Form1(Program& program) : program_(program) {
     Conversation.back = Shape2.back = kTipBack;
     Conversation.font.size = 9.75;
     for (int v = 0; v < 4; ++v) {
-        AudienceLabel[v].caption = std::string(1, "ABCD"[v]) + " 100%";
-        AudienceLabel[v].font.bold = true;
-        AudienceBar[v].maximum = 100;
+        audienceLabels[v].caption = variantLetter(v + 1) + " 100%";
+        audienceLabels[v].font.bold = true;
+        audienceBars[v].maximum = 100;
     }
     Label4.back = kRed;
     Label4.fore = kYellow;
@@ -152,6 +123,7 @@ void Form1::PerevodDeneg(float Colih) {
         Dengi = Potera = Ostan = 0;
         return;
     }
+    // Only a whole level 1 to 15 is looked up.
     for (int level = 1; level <= kLevels; ++level) {
         if (Colih == static_cast<float>(level)) {
             const Money m = moneyOf(level);
@@ -163,7 +135,7 @@ void Form1::PerevodDeneg(float Colih) {
     }
 }
 
-void Form1::LevelDisplayRow() {
+void Form1::levelDisplayRow() {
     const int r = Raund;
     if (r < 1 || r > kLevels)
         return;
@@ -178,7 +150,7 @@ void Form1::LevelDisplayRow() {
     number.font.bold = true;
 }
 
-void Form1::LevelDisplayMoney() {
+void Form1::levelDisplayMoney() {
     const int r = Raund;
     PerevodDeneg(static_cast<float>(r));
     StatusBar1[1].caption = roublesText(Dengi);
@@ -197,7 +169,7 @@ void Form1::Ochistka1() {
     ProgressBar1.value = 0;
     ProgressBar1.tip = "Прошло 0 секунд";
     for (Control& panel : Picture4)
-        panel.left = -10000;
+        panel.left = kPanelHidden;
     for (int i = 0; i < kLevels; ++i) {
         const bool safe = isSafeRow(i + 1);
         for (Control* label : {&Label1[i], &Label2[i]}) {
@@ -211,10 +183,10 @@ void Form1::Ochistka1() {
         Label1[level - 1].fore = Label2[level - 1].fore = passed;
     }
     const auto safePassed = static_cast<Color>(OtgadanniyNesgorVopros);
-    if (Raund > 5)
-        Label1[4].fore = Label2[4].fore = safePassed;
-    if (Raund > 10)
-        Label1[9].fore = Label2[9].fore = safePassed;
+    for (int safe : {5, 10}) {
+        if (Raund > safe)
+            Label1[safe - 1].fore = Label2[safe - 1].fore = safePassed;
+    }
     for (int n = 1; n <= 4; ++n) {
         answerButton(n).visible = false;
         answerButton(n).enabled = true;

@@ -32,14 +32,14 @@ Form13::Form13(Program& program) : serial(program.nextSerial()), program_(progra
     Shape1.value = 9;
 }
 
-Color Form13::Color_(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
-                     std::uint8_t Snigenie) {
+core::Color Form13::Color(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
+                          std::uint8_t Snigenie) {
     auto lower = [Snigenie](int c) { return std::max(c - Snigenie, 0); };
     return rgb(lower(Red), lower(Green), lower(Blue));
 }
 
-Color Form13::lamp(std::uint8_t lowered) const {
-    return Color_(Krasniy, Zeleniy, Siniy, lowered);
+core::Color Form13::lamp(std::uint8_t lowered) const {
+    return Color(Krasniy, Zeleniy, Siniy, lowered);
 }
 
 void Form13::Ogonek(int X, int Y) {
@@ -51,7 +51,7 @@ void Form13::Ogonek(int X, int Y) {
 void Form13::Combo1_Click(int index) {
     if (index < 0 || index >= static_cast<int>(Combo1.size()))
         return;
-    ListIndex = index;
+    listIndex = index;
     Caption = "Звонок " + Combo1[static_cast<std::size_t>(index)] + ".";
 }
 
@@ -109,7 +109,7 @@ void Form13::Timer1_Tick() {
 
 void Form13::Command1_Click() {
     const std::string& entry =
-        ListIndex >= 0 ? Combo1[static_cast<std::size_t>(ListIndex)] : Combo1[0];
+        listIndex >= 0 ? Combo1[static_cast<std::size_t>(listIndex)] : Combo1[0];
     // A man's entry ends in "у", a woman's in "е".
     OkonchanieDruga = entry.size() >= 2 && entry.compare(entry.size() - 2, 2, "е") == 0 ? "а" : "";
     const int a = chooseAmong(program_.services.random.next(), 10);
@@ -127,19 +127,10 @@ void Form13::Command1_Click() {
         first = " ";
         second = "К телефону так никто и не подошел.";
     }
-    f.Stroka2 = first;
-    f.Slovo = second;
-    f.ColBuk2 = 0;
-    f.Zal = false;
-    f.MCS = true;
-    f.Timer6Play = true;
-    f.Picture4[1].left = -10000;
-    f.Picture4[0].left = 30;
-    // A game that ended meanwhile may have its result window open: that one keeps the main
-    // window locked.
-    if (!program_.form4)
-        f.Enabled = true;
-    program_.unloadForm13();
+    Program& program = program_;
+    program.unloadForm13();  // this model is gone from here on
+    f.startFriendReply(first, second);
+    f.takeInputBack();
 }
 
 }  // namespace core

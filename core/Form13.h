@@ -28,7 +28,7 @@ class Form13 {
     std::string Caption;
     // The friends, sorted, in the dative case; Combo1's selection.
     std::vector<std::string> Combo1;
-    int ListIndex = -1;
+    int listIndex = -1;
     Control Frame1, Command1;
     Control Image1, Image2;  // the telephones (left, top, size: 48 x 48)
     Control Image3;          // the picture beside the left telephone; value = frame 0 to 7
@@ -44,8 +44,8 @@ class Form13 {
     std::string OkonchanieDruga;
 
     // The colour with each component lowered by Snigenie, not below 0.
-    static Color Color_(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
-                        std::uint8_t Snigenie);
+    static core::Color Color(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue,
+                             std::uint8_t Snigenie);
     // One lamp light at (X, Y) in the current lamp colour.
     void Ogonek(int X, int Y);
 
@@ -57,7 +57,7 @@ class Form13 {
     void Timer1_Tick();
 
   private:
-    Color lamp(std::uint8_t lowered) const;
+    core::Color lamp(std::uint8_t lowered) const;
 
     Program& program_;
 };

@@ -13,8 +13,6 @@ namespace {
 
 constexpr Color kNameEntryGreen = rgb(128, 255, 128);
 constexpr const char* kUnknownName = "Неизвестный викторинус";
-// The question box's tip once a result is entered; unlike the start prompt it has no full stop.
-constexpr const char* kAfterEntryTip = "Нажмите F2 или \"Новая\" в меню \"Игра\"";
 
 }  // namespace
 
@@ -38,7 +36,7 @@ Form4::Form4(Program& program) : serial(program.nextSerial()), program_(program)
 
     // The choice made in the last entry of this run is offered again.
     Check1.value = program.form1.ZaglBuk == 1 ? 1 : 0;
-    program.form1.Enabled = false;
+    program.form1.yieldInput();
 }
 
 std::string Form4::winningsMessage(float dengi, const std::string& krutost) {
@@ -80,12 +78,12 @@ std::string Form4::timeDateText(const LocalTime& t) {
     return buf;
 }
 
-void Form4::ShowEntry(float dengi, const std::string& krutost) {
+void Form4::showEntry(float dengi, const std::string& krutost) {
     kind = Kind::Entry;
     Label1.caption = winningsMessage(dengi, krutost);
 }
 
-void Form4::ShowNoRecord(float dengi, const std::string& krutost) {
+void Form4::showNoRecord(float dengi, const std::string& krutost) {
     kind = Kind::NoRecord;
     Caption = "Твой выигрыш";
     Label1.caption = winningsMessage(dengi, krutost);
@@ -120,25 +118,17 @@ void Form4::Command1_Click() {
     m1.TekLider.Ochki = static_cast<std::int32_t>(roundHalfEven(f1.Dengi));
     m1.ZapisLider(m1.Mesto);
 
-    program_.loadForm5().Highlight(m1.Mesto, name, singleText(f1.Dengi), when);
+    program_.loadForm5().highlight(m1.Mesto, name, singleText(f1.Dengi), when);
 
-    releaseMainWindow();
-    f1.Text1.tip = kAfterEntryTip;
-    f1.ZaglBuk = Check1.value == 1 ? 1 : 0;
+    const bool capital = Check1.value == 1;
     program_.unloadForm4();  // this model is gone from here on
+    f1.resultStored(capital);
 }
 
 void Form4::Command2_Click() {
-    releaseMainWindow();
-    program_.form1.Text1.caption = program_.form1.Text1.tip = kStartPrompt;
-    program_.unloadForm4();  // this model is gone from here on
-}
-
-void Form4::releaseMainWindow() {
     Form1& f1 = program_.form1;
-    f1.GamePlay = false;
-    f1.Nagatie = true;
-    f1.Enabled = true;
+    program_.unloadForm4();  // this model is gone from here on
+    f1.resultShown();
 }
 
 }  // namespace core

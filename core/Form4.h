@@ -60,9 +60,9 @@ class Form4 {
 
     // ---- forms ----
     // The entry form, asking for the name (the result enters the table at Module1::Mesto).
-    void ShowEntry(float dengi, const std::string& krutost);
+    void showEntry(float dengi, const std::string& krutost);
     // The no-record form: the message and "Хорошо" only, in a shorter window.
-    void ShowNoRecord(float dengi, const std::string& krutost);
+    void showNoRecord(float dengi, const std::string& krutost);
 
     // ---- handlers ----
     // The name box changed. It keeps only characters the leaderboard file can store, and at
@@ -76,9 +76,6 @@ class Form4 {
     void Command2_Click();
 
   private:
-    // Gives the main window back for a new game.
-    void releaseMainWindow();
-
     Program& program_;
 };
 

@@ -25,7 +25,7 @@ Form5::Form5(Program& program) : serial(program.nextSerial()), program_(program)
         column->back = kYellow;
         column->fore = kBlue;
     }
-    for (Control* mark : highlight()) {
+    for (Control* mark : highlightLabels()) {
         mark->back = kBlue;
         mark->fore = kYellow;
         mark->visible = false;
@@ -65,13 +65,13 @@ void Form5::fillTable() {
     }
 }
 
-void Form5::Highlight(int place, const std::string& name, const std::string& score,
+void Form5::highlight(int place, const std::string& name, const std::string& score,
                       const std::string& timeDate) {
     Label7.caption = numberText(place, 15);
     Label8.caption = name;
     Label9.caption = score;
     Label11.caption = timeDate;
-    for (Control* mark : highlight()) {
+    for (Control* mark : highlightLabels()) {
         mark->top = rowTop(place);
         mark->visible = true;
     }
@@ -84,17 +84,16 @@ void Form5::VScroll1_Change(int value) {
 }
 
 void Form5::Command1_Click() {
-    // Enabling the main window under a name entry would let a new game start before the
-    // result is stored.
-    if (!program_.gameWindowHoldsInput())
-        program_.form1.Enabled = true;
-    program_.unloadForm5();  // this model is gone from here on
+    Program& program = program_;
+    program.unloadForm5();  // this model is gone from here on
+    // Not under a name entry: a new game could start before the result is stored.
+    program.form1.takeInputBack();
 }
 
 void Form5::Command2_Click() {
     program_.form1.WavePlay("Clear.WAV");
     VScroll1_Change(0);
-    for (Control* mark : highlight())
+    for (Control* mark : highlightLabels())
         mark->visible = false;
     program_.services.folder.remove(data::kLeaderFileName);
     program_.module1.ProverkaTabl();

@@ -44,13 +44,13 @@ class Form5 {
     Control Command1;                         // "Хорошо"
 
     // The four highlight labels, in column order.
-    std::array<Control*, 4> highlight() { return {&Label7, &Label8, &Label9, &Label11}; }
+    std::array<Control*, 4> highlightLabels() { return {&Label7, &Label8, &Label9, &Label11}; }
 
     // Fills the columns and the frame caption from the leaderboard file (the work of
     // Module1::PokazTabl).
     void fillTable();
     // Marks row `place` with the given texts and scrolls it into view.
-    void Highlight(int place, const std::string& name, const std::string& score,
+    void highlight(int place, const std::string& name, const std::string& score,
                    const std::string& timeDate);
 
     // ---- handlers ----

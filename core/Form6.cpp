@@ -1,21 +1,22 @@
 #include "Form6.h"
 
+#include "core/AnswerClock.h"
 #include "core/Program.h"
+#include "core/Variants.h"
 
 namespace core {
 
 Form6::Form6(Program& program) : serial(program.nextSerial()), program_(program) {
     Text1.caption.clear();
     Text1.font.size = 10;
-    const char* letters[4] = {"A", "B", "C", "D"};
     for (int n = 1; n <= 4; ++n) {
         Control& item = itemButton(n);
         item.visible = false;
         item.back = kItemNeutral;
-        item.tip = std::string("Вариант ") + letters[n - 1] + ": ";
-        Mark[n - 1].visible = false;
-        Mark[n - 1].back = kGreen;
-        Mark[n - 1].font.bold = true;
+        item.tip = variantTip(n, "");
+        marks[n - 1].visible = false;
+        marks[n - 1].back = kGreen;
+        marks[n - 1].font.bold = true;
     }
     Command1.caption = "Хорошо";
     Command1.back = kGreen;
@@ -52,7 +53,7 @@ void Form6::Ochistka() {
     Ot1 = Ot2 = Ot3 = Ot4 = 0;
     for (int n = 1; n <= 4; ++n) {
         itemButton(n).back = kItemNeutral;
-        Mark[n - 1].caption.clear();
+        marks[n - 1].caption.clear();
     }
 }
 
@@ -61,16 +62,31 @@ void Form6::Otbor() {
     program_.module1.NewVoprosOtbor();
 }
 
-void Form6::Reveal(int n) {
+void Form6::reveal(int n) {
     if (n < 1 || n > 4)
         return;
     itemButton(n).visible = true;
-    Mark[n - 1].visible = true;
-    if (n == 4) {
-        Form1& f = program_.form1;
-        f.Timer3Play = false;
-        f.Nagatie = false;
-    }
+    marks[n - 1].visible = true;
+}
+
+void Form6::showWaiting() {
+    Visible = true;
+    MousePointer = Cursor::Hourglass;
+    Text1.caption = kWaitingText;
+}
+
+void Form6::startClock() {
+    Vrema = 0;
+    Timer1Enabled = true;
+}
+
+void Form6::hideItems() {
+    for (int n = 1; n <= 4; ++n)
+        itemButton(n).visible = marks[n - 1].visible = false;
+}
+
+void Form6::showTask(const std::string& shown, const std::string& whole) {
+    showTyped(Text1, shown, whole);
 }
 
 void Form6::Nomer() {
@@ -83,18 +99,18 @@ void Form6::Nomer() {
         Command1.enabled = true;
 }
 
-void Form6::ItemClick(int n) {
+void Form6::itemClick(int n) {
     if (program_.form1.Nagatie || n < 1 || n > 4)
         return;
     itemButton(n).back = BackCol;
     Nomer();
-    Mark[n - 1].caption = std::to_string(Chislo);
+    marks[n - 1].caption = std::to_string(Chislo);
 }
 
 void Form6::Perevod() {
     int* places[5] = {nullptr, &Ot1, &Ot2, &Ot3, &Ot4};
     for (int item = 1; item <= 4; ++item) {
-        const std::string& mark = Mark[item - 1].caption;
+        const std::string& mark = marks[item - 1].caption;
         if (mark.size() == 1 && mark[0] >= '1' && mark[0] <= '4')
             *places[mark[0] - '0'] = item;
     }
@@ -117,50 +133,28 @@ void Form6::Command6_Click() {
 void Form6::Command1_Click() {
     Proverka();
     Form1& f = program_.form1;
-    if (Pravilno) {
-        f.Text1.caption = kWaitingText;
-        f.ConverYesOtb();
-        f.GamePlay = true;
-        f.WavePlay("OkPast.WAV");
-        f.FiftyDaNet = f.MnenieDaNet = f.ZvonokMCS = true;
-        f.GameTimer = true;
-        f.Raund = 1;
-        f.Vrema = 0;
-        f.Game();
-        Pravilno = false;
-    } else {
-        f.ConverNoOtb();
-    }
-    f.Nagatie = true;
+    f.qualifyingRoundEnded(Pravilno);
+    Pravilno = false;
     close();
     f.Ochistka4();
-    f.Enabled = true;
 }
 
 void Form6::Timer1_Tick() {
     if (!Timer1Enabled)
         return;
-    const int s = Vrema;
-    ProgressBar1.tip = "Прошло " + std::to_string(s) + " секунд";
-    Label6.tip = "Осталось " + std::to_string(60 - s) + " секунд";
-    if (s == 60) {
-        close();
+    showClockTips(Vrema, ProgressBar1, Label6);
+    if (Vrema == kClockSeconds) {
+        close();  // timed out: no game
         return;
     }
-    ProgressBar1.value = s;
-    Label6.caption = std::to_string(60 - s);
-    ++Vrema;
-    Label6.back = clockColor(Vrema);
-}
-
-void Form6::Form_Unload() {
-    Timer1Enabled = false;
-    program_.form1.Enabled = true;
+    countSecond(Vrema, ProgressBar1, Label6);
 }
 
 void Form6::close() {
-    Form_Unload();
-    program_.unloadForm6();
+    Timer1Enabled = false;
+    Program& program = program_;
+    program.unloadForm6();
+    program.form1.takeInputBack();
 }
 
 void Form6::Option1_Click() {
@@ -174,7 +168,7 @@ void Form6::Option2_Click() {
 void Form6::setGender(int polMW) {
     Option1.value = polMW == 2 ? 0 : 1;
     Option2.value = polMW == 2 ? 1 : 0;
-    program_.form1.SetEndings(static_cast<std::uint8_t>(polMW));
+    program_.form1.setEndings(static_cast<std::uint8_t>(polMW));
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/Control.h"
 
@@ -26,18 +27,18 @@ class Form6 {
     const std::uint64_t serial;  // see Program::nextSerial
 
     // ---- members ----
-    bool Pravilno = false;
-    Color BackCol = 0;
-    int Ot1 = 0, Ot2 = 0, Ot3 = 0, Ot4 = 0;
-    std::int16_t Chislo = 0;
-    std::uint8_t Vrema = 0;
+    bool Pravilno = false;  // result of the last check: the order was right
+    Color BackCol = 0;      // colour the next item clicked takes (its mark's colour)
+    int Ot1 = 0, Ot2 = 0, Ot3 = 0, Ot4 = 0;  // item (1 = A ... 4 = D) marked 1, 2, 3, 4; 0 none
+    std::int16_t Chislo = 0;                 // the mark given last, 0 to 4
+    std::uint8_t Vrema = 0;                  // seconds of the round's clock counted
 
     // ---- controls ----
     bool Visible = false;
     Cursor MousePointer = Cursor::Arrow;
     Control Text1;                 // the task, typed in
-    std::array<Control, 4> Item;   // Command2 to Command5: items A to D
-    std::array<Control, 4> Mark;   // Label1 to Label4: marks of A to D
+    std::array<Control, 4> items;  // Command2 to Command5: items A to D
+    std::array<Control, 4> marks;  // Label1 to Label4: marks of A to D
     Control Command1;              // "Хорошо"
     Control Command6;              // "Сброс"
     Control Label5;                // "Какой у тебя пол:"
@@ -45,7 +46,7 @@ class Form6 {
     Control ProgressBar1, Label6;  // the round's clock
 
     // Item button of variant n (1 = A ... 4 = D): Command2 to Command5.
-    Control& itemButton(int n) { return Item[n - 1]; }
+    Control& itemButton(int n) { return items[static_cast<std::size_t>(n - 1)]; }
 
     bool Timer1Enabled = false;  // the round's clock runs
 
@@ -60,27 +61,36 @@ class Form6 {
     void Perevod();
     // Perevod, then Pravilno from the current question record.
     void Proverka();
-    // Shows item n (1 to 4) and its mark label; after the fourth, marks are taken.
-    void Reveal(int n);
+    // Shows item n (1 to 4) and its mark label.
+    void reveal(int n);
+
+    // ---- what the main window asks of it ----
+    // Shown afresh with the hourglass pointer and the waiting text while the task is drawn.
+    void showWaiting();
+    // The round's clock starts from 0.
+    void startClock();
+    // The items and their marks hidden, to appear one per second.
+    void hideItems();
+    // The task typed so far: `shown` of `whole`.
+    void showTask(const std::string& shown, const std::string& whole);
 
     // ---- handlers ----
     // Window load: the task box takes the look of the main window's question box.
     void Form_Load();
     // A click on item n (1 = A ... 4 = D), on its button or on its mark label.
-    void ItemClick(int n);
+    void itemClick(int n);
     void Command6_Click();  // "Сброс"
     void Command1_Click();  // "Хорошо"
     // The gender choice: endings of the host's phrases in the main window.
     void Option1_Click();
     void Option2_Click();
     void Timer1_Tick();
-    // Window unload: the clock stops and the main window is enabled again.
-    void Form_Unload();
 
   private:
     // 1 male, 2 female: the option and the endings of the host's phrases.
     void setGender(int polMW);
-    // Closes the window (its model goes with it: nothing may be touched after this).
+    // Closes the window: the clock stops and the main window takes the input back. The model
+    // goes with the window: nothing of it may be touched after this.
     void close();
 
     Program& program_;

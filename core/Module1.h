@@ -49,7 +49,7 @@ class Module1 {
     // Writes NomerVoprosa as entry ColNum + 1 of the current log.
     void ZapisNum();
     // Reads record n (from 1) of the current base into TekVopros; past the end, the empty record.
-    void ReadRecord(std::int64_t n);
+    void readRecord(std::int64_t n);
     // Draws, logs, reads and shows the next main-game question.
     void NewVopros();
     // The same for the qualifying round, from "Base4.bdt", into the qualifying window.
@@ -85,7 +85,7 @@ class Module1 {
     void keepDamaged(std::string_view name);
     std::string logName() const;
     // The draw, common to both loaders: an unlogged record number into NomerVoprosa, logged.
-    void Draw();
+    void draw();
     void writeLogEntry(std::string logBytes);
     // Applies the fields of Nastroyki in load order; false at the first value refused.
     bool applySettings();

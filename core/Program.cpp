@@ -40,7 +40,7 @@ void Program::handOverFromSplash() {
     form1.Timer2Play = true;
     form1.Nagatie = true;
     form1.PovBeg = 19;
-    form1.SetEndings(1);
+    form1.setEndings(1);
     module1.ZagruzkaIni();
     module1.Lider();
 }

@@ -4,6 +4,22 @@
 #include "Cp1251.h"
 
 namespace data {
+
+const Scrambled& VoprosRec::variant(int n) const {
+    static const Scrambled kNone;
+    switch (n) {
+        case 1:
+            return OtvetA;
+        case 2:
+            return OtvetB;
+        case 3:
+            return OtvetC;
+        case 4:
+            return OtvetD;
+        default:
+            return kNone;
+    }
+}
 namespace {
 
 ByteWriter fields(const VoprosRec& r) {

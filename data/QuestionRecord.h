@@ -23,6 +23,9 @@ struct VoprosRec {
     std::string Fifty1;  // UTF-8
     std::string Fifty2;  // UTF-8
     bool operator==(const VoprosRec&) const = default;
+
+    // Variant (or item) n, 1 = A ... 4 = D; the empty text for any other n.
+    const Scrambled& variant(int n) const;
 };
 
 inline constexpr std::size_t kQuestionRecordSize = 250;

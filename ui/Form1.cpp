@@ -38,17 +38,20 @@ std::vector<QPixmap> frames(const QString& name, int count, QSize size) {
     return out;
 }
 
-// The Windows-1251 code of the character a key press gives (control keys such as Esc,
-// Backspace and Tab give theirs too); -1 for a key that gives no character.
-int keyCode(const QKeyEvent* event) {
-    if (event->key() == Qt::Key_M && (event->modifiers() & Qt::ControlModifier))
-        return 13;
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return 9;  // Shift+Tab gives no text of its own
+// A key press as the game reads it: the Windows-1251 code of its character (control keys
+// such as Esc, Backspace and Tab give theirs too), and the keys the rules name.
+core::KeyStroke keyStroke(const QKeyEvent* event) {
+    core::KeyStroke key;
+    key.enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    key.control = (event->modifiers() & Qt::ControlModifier) != 0;
+    key.letterM = event->key() == Qt::Key_M;
     const QString text = event->text();
-    if (text.size() != 1 || !data::fitsCp1251(text.toStdString()))
-        return -1;
-    return static_cast<unsigned char>(data::toCp1251(text.toStdString())[0]);
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        key.code = 9;  // Shift+Tab gives no text of its own
+    } else if (text.size() == 1 && data::fitsCp1251(text.toStdString())) {
+        key.code = static_cast<unsigned char>(data::toCp1251(text.toStdString())[0]);
+    }
+    return key;
 }
 
 }  // namespace
@@ -114,11 +117,13 @@ void Form1::buildMenus() {
                                [this] { windows_.handle([this] { program_.loadForm5(); }); });
     leaders_->setShortcut(Qt::CTRL | Qt::Key_T);
     game->addSeparator();
-    QAction* quit = game->addAction(QStringLiteral("&Выход"), this, [this] { close(); });
+    QAction* quit = game->addAction(QStringLiteral("&Выход"), this, [this] {
+        windows_.handle([this] { model_.mnuGameExit_Click(); });
+    });
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
 }
 
-void Form1::hoverCode(QWidget* widget, int code) {
+void Form1::hoverCode(QWidget* widget, core::Hover code) {
     hoverCodes_.insert(widget, code);
     // Every move over the control counts, not only entering it: the pointer may already be
     // there when the window takes input again.
@@ -165,23 +170,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (blockedInput(watched, event))
         return true;
     const auto code = hoverCodes_.constFind(watched);
-    if (code != hoverCodes_.constEnd()) {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
-            windows_.handle(
-                [this, c = *code] { model_.PointerOver(static_cast<std::uint8_t>(c)); });
-        } else if (event->type() == QEvent::MouseButtonPress && *code <= 4 &&
-                   qobject_cast<QLabel*>(watched)) {
-            // A click on a letter answers like its button.
-            windows_.handle(
-                [this, c = *code] { model_.AnswerClick(static_cast<std::uint8_t>(c)); });
-            return true;
-        } else if (event->type() == QEvent::MouseButtonPress && *code >= 5 && *code <= 7) {
-            void (core::Form1::*const actions[3])() = {&core::Form1::Picture1_Click,
-                                                       &core::Form1::Picture2_Click,
-                                                       &core::Form1::Picture3_Click};
-            windows_.handle([this, a = actions[*code - 5]] { (model_.*a)(); });
-            return true;
-        }
+    if (code != hoverCodes_.constEnd() &&
+        (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
+        windows_.handle([this, c = *code] { model_.pointerOver(c); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -197,22 +188,15 @@ bool Form1::event(QEvent* event) {
 }
 
 void Form1::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        exit_->click();  // the exit button is the window's default button
+    const core::KeyStroke key = keyStroke(event);
+    if (key.code < 0 && !key.enter) {
+        QMainWindow::keyPressEvent(event);
         return;
     }
-    if (const int code = keyCode(event); code >= 0) {
-        windows_.handle([this, code] { model_.KeyPress(code); });
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    windows_.handle([this, key] { model_.keyDown(key); });
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (!inputOpen_) {  // a modal window of the game is open
-        event->ignore();
-        return;
-    }
     bool cancel = true;
     windows_.handle([this, &cancel] { cancel = model_.Form_Unload(); });
     if (cancel) {
@@ -294,17 +278,17 @@ void Form1::buildQuestionArea(QWidget* area) {
         button->setObjectName(QStringLiteral("Command%1").arg(n));
         answers_[n - 1] = button;
         binder_.bind(button, model_.answerButton(n), ControlKind::Button);
-        connect(button, &QPushButton::clicked, this, [this, n] {
-            windows_.handle([this, n] { model_.AnswerClick(static_cast<std::uint8_t>(n)); });
-        });
-        hoverCode(button, n);
-        QLabel* letter =
-            makeLabel(area, "Label3", QRect(places[n - 1].x() - 20, places[n - 1].y(), 20, 35),
-                      Qt::AlignCenter);
+        const auto answer = static_cast<std::uint8_t>(n);
+        windows_.onClick(button, this, [this, answer] { model_.answerClick(answer); });
+        hoverCode(button, core::Hover(n));
+        // A click on a letter answers like its button.
+        ClickableLabel* letter = makeClickableLabel(
+            area, "Label3", QRect(places[n - 1].x() - 20, places[n - 1].y(), 20, 35));
         letter->setObjectName(QStringLiteral("Label3_%1").arg(n - 1));
         letters_[n - 1] = letter;
         binder_.bind(letter, model_.Label3[n - 1], ControlKind::TransparentLabel);
-        hoverCode(letter, n);
+        windows_.onClick(letter, this, [this, answer] { model_.answerClick(answer); });
+        hoverCode(letter, core::Hover(n));
     }
 }
 
@@ -313,16 +297,30 @@ void Form1::buildLifelineFrame(QWidget* area) {
     frame->setObjectName("Frame1");
     frame->setGeometry(163, 160, 361, 183);
 
-    const char* names[3] = {"Picture1", "Picture2", "Picture3"};
-    const char* art[3] = {"fifty", "phone", "audience"};
-    const core::Control* models[3] = {&model_.Picture1, &model_.Picture2, &model_.Picture3};
+    struct Lifeline {
+        const char* name;
+        const char* art;
+        const core::Control& model;
+        void (core::Form1::*click)();
+        core::Hover hover;
+    };
+    const Lifeline lifelines[3] = {
+        {"Picture1", "fifty", model_.Picture1, &core::Form1::Picture1_Click, core::Hover::Fifty},
+        {"Picture2", "phone", model_.Picture2, &core::Form1::Picture2_Click, core::Hover::Phone},
+        {"Picture3", "audience", model_.Picture3, &core::Form1::Picture3_Click,
+         core::Hover::Audience},
+    };
     for (int i = 0; i < 3; ++i) {
-        QLabel* picture = makePicture(frame, names[i], QRect(8 + 120 * i, 16, 100, 27), art[i]);
+        const Lifeline& l = lifelines[i];
+        ClickableLabel* picture =
+            makeClickableLabel(frame, l.name, QRect(8 + 120 * i, 16, 100, 27));
+        picture->setPixmap(artPixmap(l.art, picture->size()));
         picture->setFrameShape(QFrame::Panel);
         picture->setFrameShadow(QFrame::Raised);
-        binder_.bind(picture, *models[i], ControlKind::Picture);
+        binder_.bind(picture, l.model, ControlKind::Picture);
         lifelines_[i] = picture;
-        hoverCode(picture, 5 + i);
+        windows_.onClick(picture, this, [this, click = l.click] { (model_.*click)(); });
+        hoverCode(picture, l.hover);
         picture->setCursor(Qt::PointingHandCursor);
     }
 
@@ -376,13 +374,13 @@ void Form1::buildAudiencePanel(QWidget* panel) {
         const int top = 8 + v * 29;
         QLabel* label = makeLabel(panel, "Label", QRect(6, top, 76, 24));
         label->setObjectName(QStringLiteral("Label%1").arg(7 + v));
-        binder_.bind(label, model_.AudienceLabel[v], ControlKind::TransparentLabel);
+        binder_.bind(label, model_.audienceLabels[v], ControlKind::TransparentLabel);
         audienceLabels_[v] = label;
         auto* bar = new QProgressBar(panel);
         bar->setObjectName(QStringLiteral("ProgressBar%1").arg(2 + v));
         bar->setGeometry(84, top + 2, 160, 20);
         bar->setTextVisible(false);
-        binder_.bind(bar, model_.AudienceBar[v], ControlKind::ProgressBar);
+        binder_.bind(bar, model_.audienceBars[v], ControlKind::ProgressBar);
         audienceBars_[v] = bar;
     }
     makePicture(panel, "Image10", QRect(252, 10, 95, 110), "crowd");
@@ -400,9 +398,9 @@ void Form1::buildBottom(QWidget* area) {
     binder_.bind(takeMoney_, model_.Command6, ControlKind::PictureButton);
     binder_.bind(exit_, model_.Command5, ControlKind::PictureButton);
     windows_.onClick(takeMoney_, this, [this] { model_.Command6_Click(); });
-    connect(exit_, &QPushButton::clicked, this, [this] { close(); });
-    hoverCode(takeMoney_, 9);
-    hoverCode(exit_, 10);
+    windows_.onClick(exit_, this, [this] { model_.Command5_Click(); });
+    hoverCode(takeMoney_, core::Hover::TakeMoney);
+    hoverCode(exit_, core::Hover::Exit);
 
     QLabel* strip = makeLabel(area, "Picture5", QRect(0, 376, kClientWidth, 25));
     strip->setFrameShape(QFrame::Panel);
@@ -445,6 +443,11 @@ void Form1::sync() {
         model_.MousePointer == core::Cursor::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
         setCursor(shape);
+    // Closing asks first (a modal box): that happens once the event that asked is over.
+    if (model_.closeRequested) {
+        model_.closeRequested = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 }  // namespace ui

@@ -14,9 +14,10 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 
+#include "core/Form1.h"
+
 namespace core {
 class Program;
-class Form1;
 }  // namespace core
 
 namespace ui {
@@ -75,8 +76,8 @@ class Form1 : public QMainWindow {
     void buildBottom(QWidget* area);
     void buildReplyPanel(QWidget* panel);
     void buildAudiencePanel(QWidget* panel);
-    // The pointer entering `widget` highlights it under this code.
-    void hoverCode(QWidget* widget, int code);
+    // The pointer over `widget` highlights it under this code.
+    void hoverCode(QWidget* widget, core::Hover code);
     void startTimer(QTimer& timer, int ms, void (Form1::*tick)());
 
     // While the model says the window is disabled (a modal window of the game is open), its
@@ -112,7 +113,7 @@ class Form1 : public QMainWindow {
     // Frames of the animated pictures, and the frame each shows now.
     std::vector<QPixmap> exitFrames_, moneyFrames_, hostFrames_;
     int exitShown_ = -1, moneyShown_ = -1, hostShown_ = -1;
-    QHash<QObject*, int> hoverCodes_;
+    QHash<QObject*, core::Hover> hoverCodes_;
 };
 
 }  // namespace ui

@@ -122,8 +122,8 @@ void Form13::showEvent(QShowEvent* event) {
 void Form13::sync() {
     binder_.sync();
     syncWindowTitle(this, model_.Caption);
-    if (combo1_->currentIndex() != model_.ListIndex)
-        combo1_->setCurrentIndex(model_.ListIndex);
+    if (combo1_->currentIndex() != model_.listIndex)
+        combo1_->setCurrentIndex(model_.listIndex);
     const core::Control& signal = model_.Shape1;
     const QRect place(signal.left, signal.top, signal.value, 9);
     if (shape1_->geometry() != place)

@@ -151,7 +151,7 @@ Form5::Form5(core::Form5& model, Windows& windows)
         binder_.bind(column, *columns[i], ControlKind::Label);
     }
     const char* highlightNames[4] = {"Label7", "Label8", "Label9", "Label11"};
-    const std::array<core::Control*, 4> marks = model_.highlight();
+    const std::array<core::Control*, 4> marks = model_.highlightLabels();
     for (int i = 0; i < 4; ++i) {
         auto* mark = new LeaderMark(picture2_);
         mark->setObjectName(highlightNames[i]);
@@ -207,7 +207,7 @@ void Form5::sync() {
         const QSignalBlocker quiet(vscroll1_);
         vscroll1_->setValue(model_.VScroll1.value);
     }
-    const std::array<core::Control*, 4> marks = model_.highlight();
+    const std::array<core::Control*, 4> marks = model_.highlightLabels();
     for (int i = 0; i < 4; ++i) {
         if (highlights_[i]->y() != marks[i]->top)
             highlights_[i]->move(highlights_[i]->x(), marks[i]->top);

@@ -9,6 +9,7 @@
 
 #include "core/Program.h"
 #include "ui/Form1.h"
+#include "ui/Widgets.h"
 #include "ui/Windows.h"
 
 namespace ui {
@@ -43,21 +44,19 @@ Form6::Form6(core::Form6& model, Windows& windows)
 
     for (int n = 1; n <= 4; ++n) {
         const int top = 100 + (n - 1) * 42;
-        auto* mark = new QLabel(this);
+        // A click on a mark label marks its item.
+        ClickableLabel* mark = makeClickableLabel(this, "Label", QRect(10, top + 4, 28, 28));
         mark->setObjectName(QStringLiteral("Label%1").arg(n));
-        mark->setGeometry(10, top + 4, 28, 28);
-        mark->setAlignment(Qt::AlignCenter);
         mark->setFrameShape(QFrame::Box);
-        mark->installEventFilter(this);
         marks_[n - 1] = mark;
-        binder_.bind(mark, model_.Mark[n - 1], ControlKind::Label);
+        binder_.bind(mark, model_.marks[n - 1], ControlKind::Label);
+        windows_.onClick(mark, this, [this, n] { model_.itemClick(n); });
         auto* item = new QPushButton(this);
         item->setObjectName(QStringLiteral("Command%1").arg(n + 1));
         item->setGeometry(46, top, 324, 36);
         items_[n - 1] = item;
         binder_.bind(item, model_.itemButton(n), ControlKind::Button);
-        connect(item, &QPushButton::clicked, this,
-                [this, n] { windows_.handle([this, n] { model_.ItemClick(n); }); });
+        windows_.onClick(item, this, [this, n] { model_.itemClick(n); });
     }
 
     auto* gender = new QLabel(this);
@@ -72,10 +71,8 @@ Form6::Form6(core::Form6& model, Windows& windows)
     female_->setObjectName("Option2");
     female_->setGeometry(240, 274, 100, 22);
     binder_.bind(female_, model_.Option2, ControlKind::RadioButton);
-    connect(male, &QRadioButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Option1_Click(); }); });
-    connect(female_, &QRadioButton::clicked, this,
-            [this] { windows_.handle([this] { model_.Option2_Click(); }); });
+    windows_.onClick(male, this, [this] { model_.Option1_Click(); });
+    windows_.onClick(female_, this, [this] { model_.Option2_Click(); });
 
     reset_ = new QPushButton(this);
     reset_->setObjectName("Command6");
@@ -110,18 +107,6 @@ Form6::Form6(core::Form6& model, Windows& windows)
 
 void Form6::tick() {
     windows_.handle([this] { model_.Timer1_Tick(); });
-}
-
-bool Form6::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int n = 1; n <= 4; ++n) {
-            if (watched == marks_[n - 1]) {
-                windows_.handle([this, n] { model_.ItemClick(n); });
-                return true;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void Form6::showEvent(QShowEvent* event) {

@@ -38,6 +38,8 @@ class Form6 : public QDialog {
     QPushButton* confirmButton() const { return confirm_; }
     QRadioButton* female() const { return female_; }
     QTextEdit* taskBox() const { return text1_; }
+    // The round's clock runs (for tests).
+    bool clockRunning() const { return timer_.isActive(); }
 
   protected:
     void reject() override {}  // Escape does not close it
@@ -46,7 +48,6 @@ class Form6 : public QDialog {
         timer_.stop();
         QDialog::hideEvent(event);
     }
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:

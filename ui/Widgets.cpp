@@ -1,6 +1,7 @@
 #include "Widgets.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -12,6 +13,23 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry, Qt::Alignme
     label->setGeometry(geometry);
     label->setAlignment(align);
     return label;
+}
+
+ClickableLabel* makeClickableLabel(QWidget* parent, const char* name, QRect geometry,
+                                   Qt::Alignment align) {
+    auto* label = new ClickableLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    return label;
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit clicked();
+        return;
+    }
+    QLabel::mousePressEvent(event);
 }
 
 QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QLabel>
 #include <QRect>
 #include <QWidget>
 
-class QLabel;
 class QPushButton;
 
 namespace ui {
@@ -13,6 +13,23 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 // A button that never takes the keyboard focus (the window's key handler gets every key).
 QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry);
+
+// A label that takes clicks, as the game's letters, marks and lifeline pictures do. A
+// disabled one takes none.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A clickable label with a name, a place and an alignment.
+ClickableLabel* makeClickableLabel(QWidget* parent, const char* name, QRect geometry,
+                                   Qt::Alignment align = Qt::AlignCenter);
 
 // A filled shape: a rectangle, or a rounded rectangle when `radius` > 0; its fill is the
 // palette's Window colour.

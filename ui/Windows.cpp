@@ -14,11 +14,10 @@ namespace {
 template <class View, class Model>
 void follow(std::unique_ptr<View>& view, std::optional<Model>& model, Windows& windows) {
     if (view && (!model || view->serial() != model->serial)) {
-        // The view may be inside one of its own handlers: let it go once they are done, and
-        // give the keyboard back to the main window.
+        // The view may be inside one of its own handlers: let it go once they are done.
+        // Hidden, a game window hands the keyboard back to the main window, its parent.
         view->hide();
         view.release()->deleteLater();
-        windows.main().activateWindow();
     }
     if (model && !view)
         view = std::make_unique<View>(*model, windows);

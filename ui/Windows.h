@@ -51,10 +51,11 @@ class Windows {
         afterEvent();
     }
 
-    // A click on `button` runs the model handler `f` (see handle).
-    template <class F>
-    void onClick(QAbstractButton* button, QObject* context, F f) {
-        QObject::connect(button, &QAbstractButton::clicked, context, [this, f] { handle(f); });
+    // A click on `button` (a button or a clickable label) runs the model handler `f` (see
+    // handle).
+    template <class Button, class F>
+    void onClick(Button* button, QObject* context, F f) {
+        QObject::connect(button, &Button::clicked, context, [this, f] { handle(f); });
     }
 
   private:

@@ -37,7 +37,7 @@ TEST(HostPhrases, GenderEndingsAndTheChosenAnswer) {
     };
     for (const Case& c : cases) {
         for (int gender : {1, 2}) {
-            t.f1.SetEndings(static_cast<std::uint8_t>(gender));
+            t.f1.setEndings(static_cast<std::uint8_t>(gender));
             t.f1.ConverPreobraz(c.pick);
             t.random.push(pick(c.n, c.k));
             (t.f1.*c.routine)();
@@ -50,7 +50,7 @@ TEST(HostPhrases, GenderEndingsAndTheChosenAnswer) {
 
 TEST(HostPhrases, SafeSumPhrasesByLevel) {
     ProgramFixture t;
-    t.f1.SetEndings(2);
+    t.f1.setEndings(2);
     const std::pair<int, const char*> cases[] = {
         {6, "Вот ты и взяла первую несгораемую сумму."},
         {11, "Вот ты и взяла вторую несгораемую сумму."},
@@ -118,6 +118,18 @@ TEST(Keys, ALifelineKeyOfAUsedLifelinePlaysOnlyTheClick) {
     EXPECT_FALSE(t.program.form13);
 }
 
+TEST(Keys, EnterIsTheExitButtonAndCtrlMTheMoneyKey) {
+    GameFixture t;
+    t.passQualifying();
+    t.f1.keyDown({13, /*enter=*/true, false, false});
+    EXPECT_TRUE(t.f1.closeRequested);  // the window closes, which asks first
+    EXPECT_FALSE(t.program.form4);
+    EXPECT_TRUE(t.f1.GameTimer);
+    t.f1.keyDown({-1, false, /*control=*/true, /*letterM=*/true});
+    ASSERT_TRUE(t.program.form4);  // the money was taken
+    EXPECT_EQ(t.player.played()[t.player.played().size() - 2], "Click.WAV");
+}
+
 TEST(Keys, CtrlMTakesTheMoneyAndKeysNeedAnOpenGame) {
     GameFixture t;
     t.f1.KeyPress(13);
@@ -134,34 +146,34 @@ TEST(Hover, HighlightRules) {
     Form1& f = t.f1;
     const auto light = static_cast<Color>(t.m1.Nastroyki.CvetKnopki);
     // Input locked: only the exit button lights up.
-    f.PointerOver(1);
+    f.pointerOver(Hover::Answer1);
     EXPECT_EQ(f.Command1.back, kGrey);
-    f.PointerOver(10);
+    f.pointerOver(Hover::Exit);
     EXPECT_EQ(f.Command5.back, light);
-    f.PointerOver(9);
+    f.pointerOver(Hover::TakeMoney);
     EXPECT_EQ(f.Command6.back, kGrey);
     EXPECT_EQ(f.Command5.back, kGrey);
 
     t.passQualifying();
-    f.PointerOver(2);
+    f.pointerOver(Hover::Answer2);
     EXPECT_EQ(f.Command2.back, light);
     EXPECT_EQ(f.Label3[1].fore, light);
     // From the button onto its letter: the same code, the highlight stays.
     f.Command2.back = kBlue;
-    f.PointerOver(2);
+    f.pointerOver(Hover::Answer2);
     EXPECT_EQ(f.Command2.back, kBlue);
-    f.PointerOver(3);
+    f.pointerOver(Hover::Answer3);
     EXPECT_EQ(f.Command2.back, kGrey);
     EXPECT_EQ(f.Command3.back, light);
-    f.PointerOver(6);  // phone a friend, still available
+    f.pointerOver(Hover::Phone);  // phone a friend, still available
     EXPECT_EQ(f.Picture2.back, light);
     EXPECT_EQ(f.Command3.back, kGrey);
     f.ZvonokMCS = false;
     f.Picture2.back = kRed;
-    f.PointerOver(5);
-    f.PointerOver(6);
+    f.pointerOver(Hover::Fifty);
+    f.pointerOver(Hover::Phone);
     EXPECT_EQ(f.Picture2.back, kRed);  // used: stays red
-    f.PointerOver(9);
+    f.pointerOver(Hover::TakeMoney);
     EXPECT_EQ(f.Command6.back, static_cast<Color>(f.ColorButton));
     // A key press removes any highlight.
     f.KeyPress('z');
@@ -181,8 +193,18 @@ TEST(Exit, ConfirmationAnswers) {
     t.prompt.answer = true;
     EXPECT_FALSE(t.f1.Form_Unload());
     EXPECT_EQ(t.f1.CancelNo, 0);
-    EXPECT_TRUE(t.f1.Closed);
+    EXPECT_TRUE(t.f1.closed);
     EXPECT_FALSE(t.program.form5);
+}
+
+TEST(Exit, RefusedWithoutAskingWhileAGameWindowHoldsTheInput) {
+    GameFixture t;
+    t.f1.mnuGameNew_Click();  // the qualifying window holds the input
+    t.prompt.answer = true;
+    EXPECT_TRUE(t.f1.Form_Unload());
+    EXPECT_TRUE(t.prompt.asked.empty());
+    EXPECT_FALSE(t.f1.closed);
+    EXPECT_TRUE(t.program.form6);
 }
 
 TEST(Animations, ButtonFramesGoBackAndForth) {

@@ -78,8 +78,8 @@ TEST(Ladder, LevelDisplay) {
     Form1& f = t.f1;
     f.Raund = 1;
     f.Ochistka1();
-    f.LevelDisplayRow();
-    f.LevelDisplayMoney();
+    f.levelDisplayRow();
+    f.levelDisplayMoney();
     EXPECT_EQ(f.Label44.caption, "У вас 0 рублей.");
     EXPECT_EQ(f.StatusBar1[1].caption, "100 рублей");
     EXPECT_EQ(f.StatusBar1[2].caption, "0 рублей");
@@ -93,8 +93,8 @@ TEST(Ladder, LevelDisplay) {
 
     f.Raund = 6;
     f.Ochistka1();
-    f.LevelDisplayRow();
-    f.LevelDisplayMoney();
+    f.levelDisplayRow();
+    f.levelDisplayMoney();
     EXPECT_EQ(f.StatusBar1[1].caption, "2000 рублей");
     EXPECT_EQ(f.StatusBar1[2].caption, "0 рублей");
     EXPECT_EQ(f.StatusBar1[3].caption, "1000 рублей");

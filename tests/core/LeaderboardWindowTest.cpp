@@ -64,7 +64,7 @@ TEST(LeaderboardWindow, OpensOnTheDefaultTableWhenThereIsNoFile) {
         EXPECT_EQ(dates[i], " 15:45 19.05.84");
     }
     EXPECT_EQ(scores.back(), " 0");
-    for (const Control* mark : t.program.form5->highlight())
+    for (const Control* mark : t.program.form5->highlightLabels())
         EXPECT_FALSE(mark->visible);
     EXPECT_EQ(w.VScroll1.value, 0);
     EXPECT_EQ(w.Picture2.top, Form5::listTop(0));
@@ -113,7 +113,7 @@ TEST(LeaderboardWindow, EntryIsHighlightedAndScrolledIntoView) {
         EXPECT_EQ(w.VScroll1.value, c.scroll) << c.place;
         EXPECT_EQ(w.Picture2.top, Form5::listTop(c.scroll)) << c.place;
         EXPECT_EQ(lines(w.Label1.caption)[c.place - 1], "Ира") << c.place;
-        for (const Control* mark : t.program.form5->highlight()) {
+        for (const Control* mark : t.program.form5->highlightLabels()) {
             EXPECT_TRUE(mark->visible) << c.place;
             EXPECT_EQ(mark->top, Form5::rowTop(c.place)) << c.place;
         }
@@ -140,7 +140,7 @@ TEST(LeaderboardWindow, ClearingRestoresTheDefaultTableAtOnce) {
     EXPECT_EQ(t.player.played(), (std::vector<std::string>{"Clear.WAV"}));
     EXPECT_EQ(w.VScroll1.value, 0);
     EXPECT_EQ(w.Picture2.top, Form5::listTop(0));
-    for (const Control* mark : w.highlight())
+    for (const Control* mark : w.highlightLabels())
         EXPECT_FALSE(mark->visible);
     EXPECT_EQ(t.dir.read("HiScores.bst"), data::defaultLeaderFile());
     EXPECT_EQ(w.Label1.caption.find("Ира"), std::string::npos);

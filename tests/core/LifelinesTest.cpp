@@ -48,8 +48,8 @@ TEST(FiftyFifty, RemovesTheTwoNamedVariantsOncePerGame) {
     EXPECT_NE(removed[1], right);
     // A removed variant's button and letter take no clicks.
     const auto before = t.player.log.size();
-    t.f1.AnswerClick(static_cast<std::uint8_t>(removed[0]));
-    t.f1.AnswerClick(static_cast<std::uint8_t>(removed[1]));
+    t.f1.answerClick(static_cast<std::uint8_t>(removed[0]));
+    t.f1.answerClick(static_cast<std::uint8_t>(removed[1]));
     EXPECT_EQ(t.player.log.size(), before);
     EXPECT_FALSE(t.f1.Nagatie);
     EXPECT_FALSE(t.f1.Timer4Play);
@@ -199,14 +199,14 @@ TEST(Audience, BarsAndLabelsFillOverFiveSeconds) {
             advance(k);
             for (int v = 0; v < 4; ++v) {
                 const int shown = std::min<int>(static_cast<int>(std::nearbyint(step * k)), c[v]);
-                EXPECT_EQ(t.f1.AudienceBar[v].value, shown)
+                EXPECT_EQ(t.f1.audienceBars[v].value, shown)
                     << n << " tick " << k << " variant " << v;
-                EXPECT_EQ(t.f1.AudienceBar[v].maximum, n);
-                EXPECT_EQ(t.f1.AudienceLabel[v].caption,
+                EXPECT_EQ(t.f1.audienceBars[v].maximum, n);
+                EXPECT_EQ(t.f1.audienceLabels[v].caption,
                           std::string(1, "ABCD"[v]) + " " + t.f1.DobavNull(shown) + "%");
             }
         }
-        EXPECT_EQ(t.f1.AudienceLabel[zero].caption, std::string(1, "ABCD"[zero]) + " 0,0%");
+        EXPECT_EQ(t.f1.audienceLabels[zero].caption, std::string(1, "ABCD"[zero]) + " 0,0%");
         EXPECT_FALSE(t.f1.Timer6Play);
         EXPECT_TRUE(t.f1.GameTimer);  // the clock ran on
     }
@@ -228,7 +228,7 @@ TEST(Lifelines, GuardsOutsideTheirPhase) {
     t.tick1(2);
     tryAll();  // the buttons are still appearing
     t.tick1(2);
-    t.f1.AnswerClick(1);
+    t.f1.answerClick(1);
     tryAll();  // an answer was picked
 }
 
@@ -350,9 +350,9 @@ TEST(PhoneAFriend, CallingWhileTheBarsFillReplacesThem) {
     EXPECT_TRUE(t.f1.MCS);
     EXPECT_FALSE(t.f1.Zal);
     EXPECT_EQ(t.f1.Picture4[1].left, -10000);
-    const int bar = t.f1.AudienceBar[0].value;
+    const int bar = t.f1.audienceBars[0].value;
     t.tick5(5);
-    EXPECT_EQ(t.f1.AudienceBar[0].value, bar);  // the filling stopped
+    EXPECT_EQ(t.f1.audienceBars[0].value, bar);  // the filling stopped
 }
 
 TEST(CallWindow, TheDialingAnimation) {
@@ -360,7 +360,7 @@ TEST(CallWindow, TheDialingAnimation) {
     t.random = {0.5, 0.1, 0.2, 0.3};
     t.f1.Picture2_Click();
     Form13& w = *t.program.form13;
-    EXPECT_EQ(Form13::Color_(255, 100, 0, 128), rgb(127, 0, 0));
+    EXPECT_EQ(Form13::Color(255, 100, 0, 128), rgb(127, 0, 0));
     EXPECT_EQ(w.Combo1.size(), 15u);
     int men = 0;
     for (const std::string& e : w.Combo1)

@@ -16,7 +16,7 @@ Form6& openRound(GameFixture& t) {
 
 std::string marks(const Form6& q) {
     std::string s;
-    for (const Control& m : q.Mark)
+    for (const Control& m : q.marks)
         s += m.caption.empty() ? "-" : m.caption;
     return s;
 }
@@ -39,7 +39,7 @@ TEST(Qualifying, TheRightOrderPassesAndNoOtherDoes) {
         GameFixture t;
         Form6& q = openRound(t);
         for (int item : c.clicks)
-            q.ItemClick(item);
+            q.itemClick(item);
         q.Command1_Click();
         EXPECT_EQ(t.f1.GamePlay, c.passes) << marks(q);
         EXPECT_FALSE(t.program.form6);
@@ -52,28 +52,28 @@ TEST(Qualifying, MarksColoursAndTheConfirmButton) {
     GameFixture t;
     Form6& q = openRound(t);
     EXPECT_FALSE(q.Command1.enabled);
-    q.ItemClick(1);
-    EXPECT_EQ(q.Item[0].back, kMark1);
-    q.ItemClick(1);
-    EXPECT_EQ(q.Item[0].back, kMark2);
-    q.ItemClick(1);
-    q.ItemClick(1);
-    EXPECT_EQ(q.Item[0].back, kMark4);
+    q.itemClick(1);
+    EXPECT_EQ(q.items[0].back, kMark1);
+    q.itemClick(1);
+    EXPECT_EQ(q.items[0].back, kMark2);
+    q.itemClick(1);
+    q.itemClick(1);
+    EXPECT_EQ(q.items[0].back, kMark4);
     EXPECT_EQ(marks(q), "4---");
     EXPECT_TRUE(q.Command1.enabled);
-    q.ItemClick(2);  // the fifth click: mark 1 again, yellow
+    q.itemClick(2);  // the fifth click: mark 1 again, yellow
     EXPECT_EQ(marks(q), "41--");
-    EXPECT_EQ(q.Item[1].back, kMark1);
+    EXPECT_EQ(q.items[1].back, kMark1);
     EXPECT_TRUE(q.Command1.enabled);
     EXPECT_EQ(t.player.played().back(), "Click.WAV");
     q.Command6_Click();  // "Сброс"
     EXPECT_EQ(marks(q), "----");
     EXPECT_FALSE(q.Command1.enabled);
-    EXPECT_EQ(q.Item[0].back, kItemNeutral);
+    EXPECT_EQ(q.items[0].back, kItemNeutral);
     EXPECT_EQ(t.player.played().back(), "Clear.WAV");
     // A right order after the reset passes.
     for (int item : {3, 1, 4, 2})
-        q.ItemClick(item);
+        q.itemClick(item);
     q.Command1_Click();
     EXPECT_TRUE(t.f1.GamePlay);
 }
@@ -81,9 +81,9 @@ TEST(Qualifying, MarksColoursAndTheConfirmButton) {
 TEST(Qualifying, LaterLabelWinsAndMissingMarksStayEmpty) {
     GameFixture t;
     Form6& q = openRound(t);
-    q.Mark[0].caption = "1";
-    q.Mark[1].caption = "1";
-    q.Mark[3].caption = "3";
+    q.marks[0].caption = "1";
+    q.marks[1].caption = "1";
+    q.marks[3].caption = "3";
     q.Perevod();
     EXPECT_EQ(q.Ot1, 2);  // B, the later label
     EXPECT_EQ(q.Ot2, 0);
@@ -96,7 +96,7 @@ TEST(Qualifying, ClicksDuringTheRevealDoNothingButResetAndGenderWork) {
     t.f1.mnuGameNew_Click();
     t.tick1(2);
     Form6& q = *t.program.form6;
-    q.ItemClick(1);
+    q.itemClick(1);
     EXPECT_EQ(marks(q), "----");
     q.Option2_Click();
     EXPECT_EQ(t.f1.PolMW, 2);
@@ -109,7 +109,7 @@ TEST(Qualifying, WrongOrderEndsTheAttemptWithAHostRemark) {
     GameFixture t;
     Form6& q = openRound(t);
     for (int item : {1, 2, 3, 4})
-        q.ItemClick(item);
+        q.itemClick(item);
     const auto sounds = t.player.played().size();
     q.Command1_Click();
     EXPECT_FALSE(t.f1.GamePlay);
@@ -153,7 +153,7 @@ TEST(Qualifying, TheGenderChoiceIsKeptForTheNextRound) {
     Form6& q = openRound(t);
     q.Option2_Click();
     for (int item : {1, 2, 3, 4})
-        q.ItemClick(item);
+        q.itemClick(item);
     q.Command1_Click();
     Form6& next = openRound(t);
     EXPECT_EQ(next.Option2.value, 1);

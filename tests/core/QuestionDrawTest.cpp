@@ -194,8 +194,8 @@ TEST(NewVoprosOtbor, FillsTheQualifyingWindow) {
     ASSERT_TRUE(t.program.form6);
     const Form6& q = *t.program.form6;
     EXPECT_EQ(f.NameBase, "Base4.bdt");
-    EXPECT_EQ(q.Item[0].caption, "Два");
-    EXPECT_EQ(q.Item[3].tip, "Вариант D: Три");
+    EXPECT_EQ(q.items[0].caption, "Два");
+    EXPECT_EQ(q.items[3].tip, "Вариант D: Три");
     EXPECT_EQ(f.Vopros, "Расположите по порядку");
     EXPECT_TRUE(f.Otbor && f.Timer5Play);
     EXPECT_FALSE(f.VoprNab || f.MCS || f.Timer3Play || f.GameTimer);

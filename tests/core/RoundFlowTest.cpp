@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/AnswerClock.h"
 #include "support/GameFixture.h"
 
 using namespace core;
@@ -22,14 +23,14 @@ TEST(RoundFlow, NewGameOpensTheQualifyingRound) {
     EXPECT_EQ(f.Raund, 1);
     EXPECT_EQ(t.player.played(), (std::vector<std::string>{"NewGame.WAV"}));
     for (int n = 1; n <= 4; ++n)
-        EXPECT_FALSE(q.Item[n - 1].visible);
+        EXPECT_FALSE(q.items[n - 1].visible);
     // The items appear one per second; marks count from the fourth.
     t.tick1(3);
-    EXPECT_TRUE(q.Item[2].visible);
-    EXPECT_FALSE(q.Item[3].visible);
+    EXPECT_TRUE(q.items[2].visible);
+    EXPECT_FALSE(q.items[3].visible);
     EXPECT_TRUE(f.Nagatie);
     t.tick1();
-    EXPECT_TRUE(q.Item[3].visible && q.Mark[3].visible);
+    EXPECT_TRUE(q.items[3].visible && q.marks[3].visible);
     EXPECT_FALSE(f.Nagatie);
     EXPECT_FALSE(f.Timer3Play);
     // The task is typed in, 20 characters a second.
@@ -65,7 +66,7 @@ TEST(RoundFlow, AnswersBeforeTheFourthButtonAreIgnored) {
     ASSERT_EQ(t.f1.Raund, 2);
     t.tick1(2);
     const auto before = t.player.log.size();
-    t.f1.AnswerClick(1);
+    t.f1.answerClick(1);
     EXPECT_FALSE(t.f1.Timer4Play);
     EXPECT_EQ(t.player.log.size(), before);
     t.f1.KeyPress('a');  // not even the click sound
@@ -78,7 +79,7 @@ TEST(RoundFlow, RevealSequenceTickByTick) {
     Form1& f = t.f1;
     const int right = t.right();
     const int wrong = right % 4 + 1;
-    f.AnswerClick(static_cast<std::uint8_t>(wrong));
+    f.answerClick(static_cast<std::uint8_t>(wrong));
     EXPECT_TRUE(f.Nagatie && f.Timer4Play);
     EXPECT_FALSE(f.GameTimer);
     auto colour = [&](int n) { return f.answerButton(n).back; };
@@ -203,7 +204,7 @@ TEST(RoundFlow, TakingTheMoneyOnlyWhileWaitingForTheAnswer) {
     t.f1.Command6_Click();  // no game
     EXPECT_FALSE(t.program.form4);
     t.passQualifying();
-    t.f1.AnswerClick(1);  // revealing
+    t.f1.answerClick(1);  // revealing
     t.f1.Command6_Click();
     EXPECT_FALSE(t.program.form4);
     EXPECT_TRUE(t.f1.Timer4Play);
@@ -212,7 +213,7 @@ TEST(RoundFlow, TakingTheMoneyOnlyWhileWaitingForTheAnswer) {
 TEST(RoundFlow, NewGameDuringTheRevealEndsTheRevealFirst) {
     GameFixture t;
     t.passQualifying();
-    t.f1.AnswerClick(static_cast<std::uint8_t>(t.right()));
+    t.f1.answerClick(static_cast<std::uint8_t>(t.right()));
     t.tick2(10);
     t.f1.mnuGameNew_Click();
     EXPECT_FALSE(t.f1.Timer4Play);
@@ -290,7 +291,7 @@ TEST(AnswerClock, AnAnswerAtTheLastSecondStopsIt) {
     t.passQualifying();
     t.tick1(59 - 4);
     EXPECT_EQ(t.f1.lblTime.caption, "2");
-    t.f1.AnswerClick(static_cast<std::uint8_t>(t.right()));
+    t.f1.answerClick(static_cast<std::uint8_t>(t.right()));
     t.tick1(5);
     EXPECT_EQ(t.f1.lblTime.caption, "2");
     EXPECT_FALSE(t.program.form4);

@@ -35,7 +35,7 @@ TEST(ShippedBases, CountsSpreadAndLifelineFields) {
         EXPECT_EQ(program.module1.RazmerBase, count * 250) << base.name;
         int spread[5] = {};
         for (int n = 1; n <= count; ++n) {
-            program.module1.ReadRecord(n);
+            program.module1.readRecord(n);
             const data::VoprosRec& q = program.module1.TekVopros;
             const std::string where = std::string(base.name) + " record " + std::to_string(n);
             const int right = q.PravOtvet;

@@ -410,7 +410,8 @@ void LiveTest::aGameIsHeardAndTheHostMoves() {
         std::any_of(host.begin() + 1, host.end(), [&](const QImage& i) { return i != host[0]; }),
         "the host's picture moves");
 
-    // Each step of a game, and what it must sound like.
+    // Each step of a game, and what it must sound like: the step's sound is recorded and the
+    // test fails on silence.
     auto heard = [&](const char* what, const std::function<bool()>& act, int ms) {
         Recorder rec;
         if (!rec.start(env))
@@ -421,55 +422,43 @@ void LiveTest::aGameIsHeardAndTheHostMoves() {
         const double peak = rec.stopAndPeak();
         return peak > kHeard ? QString() : QString("%1: peak %2, silent").arg(what).arg(peak);
     };
-    auto ok = [](const QString& failure) { return failure.isEmpty(); };
-    QString failed;
-    QVERIFY2(ok(failed = heard(
-                    "new game", [&] { return press(env, main, "F2"); }, 1200)),
-             qPrintable(failed));
+#define EXPECT_HEARD(what, action, ms)                    \
+    do {                                                  \
+        const QString failure = heard(                    \
+            what, [&] { return action; }, ms);            \
+        QVERIFY2(failure.isEmpty(), qPrintable(failure)); \
+    } while (false)
+
+    EXPECT_HEARD("new game", press(env, main, "F2"), 1200);
     const QString round = findWindow(env, "Отборочный тур");
     QVERIFY(!round.isEmpty());
     pause(4500);  // the four items appear one per second
-    QVERIFY2(ok(failed = heard(
-                    "numbering the items",
-                    [&] {
-                        for (int n = 0; n < 4; ++n) {
-                            if (!click(env, round, 200, 118 + 42 * n))
-                                return false;
-                            pause(250);
-                        }
-                        return true;
-                    },
-                    600)),
-             qPrintable(failed));
-    QVERIFY2(ok(failed = heard(
-                    "passing the round", [&] { return click(env, round, 280, 327); }, 1500)),
-             qPrintable(failed));
+    auto numberItems = [&] {
+        for (int n = 0; n < 4; ++n) {
+            if (!click(env, round, 200, 118 + 42 * n))
+                return false;
+            pause(250);
+        }
+        return true;
+    };
+    EXPECT_HEARD("numbering the items", numberItems(), 600);
+    EXPECT_HEARD("passing the round", click(env, round, 280, 327), 1500);
     pause(4500);  // the four answers appear one per second
-    QVERIFY2(ok(failed = heard(
-                    "fifty-fifty", [&] { return press(env, main, "1"); }, 1000)),
-             qPrintable(failed));
-    QVERIFY2(ok(failed = heard(
-                    "the audience", [&] { return press(env, main, "3"); }, 1000)),
-             qPrintable(failed));
-    QVERIFY2(ok(failed = heard(
-                    "an answer", [&] { return press(env, main, "a"); }, 800)),
-             qPrintable(failed));
+    // Sent to whichever window has the keyboard: the main window must have it back.
+    EXPECT_HEARD("fifty-fifty", run("xdotool", {"key", "1"}, env).has_value(), 1000);
+    EXPECT_HEARD("the audience", press(env, main, "3"), 1000);
+    EXPECT_HEARD("an answer", press(env, main, "a"), 800);
     pause(6500 + 4500);  // the reveal, then the next question's answers
-    QVERIFY2(ok(failed = heard(
-                    "phone a friend", [&] { return press(env, main, "2"); }, 1200)),
-             qPrintable(failed));
+    EXPECT_HEARD("phone a friend", press(env, main, "2"), 1200);
     const QString call = findWindow(env, "Звонок");
     QVERIFY(!call.isEmpty());
     QVERIFY(press(env, call, "Return"));
     pause(500);
-    QVERIFY2(ok(failed = heard(
-                    "taking the money", [&] { return press(env, main, "ctrl+m"); }, 1500)),
-             qPrintable(failed));
+    EXPECT_HEARD("taking the money", run("xdotool", {"key", "ctrl+m"}, env).has_value(), 1500);
     const QString entry = findWindow(env, "Ввод имени");
     QVERIFY2(!entry.isEmpty(), "100 roubles enter the table");
-    QVERIFY2(ok(failed = heard(
-                    "the name stored", [&] { return press(env, entry, "Return"); }, 1200)),
-             qPrintable(failed));
+    EXPECT_HEARD("the name stored", press(env, entry, "Return"), 1200);
+#undef EXPECT_HEARD
     QVERIFY2(!findWindow(env, "Таблица лидеров").isEmpty(), "the leaderboard opens");
 }
 

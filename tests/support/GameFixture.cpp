@@ -61,13 +61,13 @@ void GameFixture::passQualifying() {
     f1.mnuGameNew_Click();
     tick1(4);
     for (int item : {3, 1, 4, 2})
-        program.form6->ItemClick(item);
+        program.form6->itemClick(item);
     program.form6->Command1_Click();
     revealAnswers();
 }
 
 void GameFixture::answer(int n) {
-    f1.AnswerClick(static_cast<std::uint8_t>(n));
+    f1.answerClick(static_cast<std::uint8_t>(n));
     tick2(19);
 }
 

@@ -126,8 +126,8 @@ void LifelinesWindowTest::callWindowDialsAndTheReplyIsTyped() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!b.windows.call());
     QVERIFY(b.w.acceptsInput());
-    QVERIFY(b.w.lifelinePanel(0)->geometry().contains(
-        b.w.findChild<QWidget*>("Shape2")->geometry()));
+    QVERIFY(
+        b.w.lifelinePanel(0)->geometry().contains(b.w.findChild<QWidget*>("Shape2")->geometry()));
     b.t.random.loop = true;
     b.ticks5(5);
     QCOMPARE(b.w.replyLine(0)->text(), QStringLiteral("Я дум"));

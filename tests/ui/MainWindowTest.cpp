@@ -23,6 +23,7 @@ class MainWindowTest : public QObject {
     void exitAsksAndNoKeepsTheGame();
     void hostPictureMovesOnScreen();
     void controlKeysReachTheKeyHandler();
+    void fontsOfTheModelReachTheWidgets();
 };
 
 void MainWindowTest::opensAtRest() {
@@ -92,8 +93,8 @@ void MainWindowTest::layoutPlaces() {
              QColor(255, 128, 0));
     auto* marker = w.findChild<QLabel*>("Image1");
     t.f1.Raund = 3;
-    t.f1.LevelDisplayRow();
-    t.f1.LevelDisplayMoney();
+    t.f1.levelDisplayRow();
+    t.f1.levelDisplayMoney();
     w.sync();
     QCOMPARE(marker->geometry().topLeft(), QPoint(31, 12 * 20 + 2));
     QVERIFY(marker->isVisible());
@@ -177,11 +178,18 @@ void MainWindowTest::exitAsksAndNoKeepsTheGame() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     t.prompt.answer = false;
     QTest::mouseClick(w.exitButton(), Qt::LeftButton);
-    QCOMPARE(t.prompt.asked.size(), std::size_t(1));
+    QTRY_COMPARE(t.prompt.asked.size(), std::size_t(1));
     QVERIFY(w.isVisible());
     QTest::keyClick(&w, Qt::Key_Return);  // the exit button is the default button
-    QCOMPARE(t.prompt.asked.size(), std::size_t(2));
+    QTRY_COMPARE(t.prompt.asked.size(), std::size_t(2));
     QVERIFY(w.isVisible());
+    // While a game window holds the input the window cannot be closed, and nobody is asked.
+    w.newGameAction()->trigger();
+    QVERIFY(windows.qualifying());
+    w.close();
+    QCoreApplication::processEvents();
+    QVERIFY(w.isVisible());
+    QCOMPARE(t.prompt.asked.size(), std::size_t(2));
 }
 
 void MainWindowTest::hostPictureMovesOnScreen() {
@@ -231,6 +239,19 @@ void MainWindowTest::controlKeysReachTheKeyHandler() {
         QCOMPARE(w.answerButton(n)->palette().color(QPalette::Button), grey);
         QVERIFY(!t.f1.Nagatie);  // still waiting for the answer
     }
+}
+
+void MainWindowTest::fontsOfTheModelReachTheWidgets() {
+    ProgramFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    t.f1.Text1.font = core::Font{"Times New Roman", 14, true, true};
+    w.sync();
+    const QFont font = w.questionBox()->font();
+    QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(font.pointSizeF(), 14.0);
+    QVERIFY(font.bold());
+    QVERIFY(font.italic());
 }
 
 int main(int argc, char** argv) {

@@ -15,6 +15,7 @@ class QualifyingWindowTest : public QObject {
   private slots:
     void marksByLabelResetGenderAndTyping();
     void theClockClosesTheWindow();
+    void aClosedWindowStopsItsClockAndGivesTheKeyboardBack();
 };
 
 void QualifyingWindowTest::marksByLabelResetGenderAndTyping() {
@@ -64,6 +65,30 @@ void QualifyingWindowTest::theClockClosesTheWindow() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!q);  // the view went with its model
     QVERIFY(windows.main().isEnabled());
+}
+
+void QualifyingWindowTest::aClosedWindowStopsItsClockAndGivesTheKeyboardBack() {
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, /*timers=*/true);
+    ui::Form1& w = windows.main();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.newGameAction()->trigger();
+    QPointer<ui::Form6> q = windows.qualifying();
+    QVERIFY(q && q->clockRunning());
+    q->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(q));
+    for (int i = 0; i < 4; ++i)
+        w.tick1();
+    for (int item : {3, 1, 4, 2})
+        QTest::mouseClick(q->item(item), Qt::LeftButton);
+    QTest::mouseClick(q->confirmButton(), Qt::LeftButton);
+    // The view lingers until Qt deletes it; its model is gone, so its clock must not tick.
+    QVERIFY(q);
+    QVERIFY(!q->clockRunning());
+    // The keys go to the main window again (on a real X server: LiveTest).
+    QTRY_VERIFY(w.isActiveWindow());
 }
 
 int main(int argc, char** argv) {

@@ -78,11 +78,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i)
         w.tick1();
     for (int item : {3, 1, 4})
-        t.program.form6->ItemClick(item);
+        t.program.form6->itemClick(item);
     windows.afterEvent();
     save(windows.qualifying(), "qualifying");
 
-    t.program.form6->ItemClick(2);
+    t.program.form6->itemClick(2);
     t.program.form6->Command1_Click();
     windows.afterEvent();
     for (int i = 0; i < 2; ++i)
@@ -94,10 +94,10 @@ int main(int argc, char** argv) {
     save(&w, "main-presenting");
     for (int i = 0; i < 2; ++i)
         w.tick1();
-    t.f1.PointerOver(2);
+    t.f1.pointerOver(core::Hover::Answer2);
     windows.afterEvent();
     save(&w, "main-waiting-hover");
-    t.f1.AnswerClick(static_cast<std::uint8_t>(t.right() % 4 + 1));
+    t.f1.answerClick(static_cast<std::uint8_t>(t.right() % 4 + 1));
     for (int i = 0; i < 8; ++i)
         w.tick2();
     save(&w, "main-revealing");

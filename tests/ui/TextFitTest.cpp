@@ -126,8 +126,8 @@ void TextFitTest::mainWindow() {
     EXPECT_ALL_FIT(&a.w, "the longest variants");
     // The largest sums on the money label and the status panels.
     a.t.f1.Raund = 15;
-    a.t.f1.LevelDisplayRow();
-    a.t.f1.LevelDisplayMoney();
+    a.t.f1.levelDisplayRow();
+    a.t.f1.levelDisplayMoney();
     a.t.f1.Label44.caption = "У вас 1000000 рублей.";
     a.windows.afterEvent();
     EXPECT_ALL_FIT(&a.w, "level 15");
@@ -150,7 +150,7 @@ void TextFitTest::hostPhrasesInBothGenders() {
         {&core::Form1::ConverNesgor, 2, 16},
     };
     for (std::uint8_t gender : {1, 2}) {
-        a.t.f1.SetEndings(gender);
+        a.t.f1.setEndings(gender);
         a.t.f1.ConverPreobraz(1);
         for (const Routine& r : routines) {
             for (int i = 1; i <= r.phrases; ++i) {
@@ -190,7 +190,7 @@ void TextFitTest::friendsRepliesAndAudience() {
         QVERIFY(panel->geometry().contains(bubble->geometry()));
     }
     for (int v = 0; v < 4; ++v)
-        a.t.f1.AudienceLabel[v].caption = std::string(1, "ABCD"[v]) + " 100,0%";
+        a.t.f1.audienceLabels[v].caption = std::string(1, "ABCD"[v]) + " 100,0%";
     a.t.f1.Picture4[1].left = 30;
     a.t.f1.Picture4[0].left = -10000;
     a.windows.afterEvent();
@@ -245,7 +245,7 @@ void TextFitTest::nameEntryAndLeaderboard() {
     App b;
     b.t.f1.Dengi = 0;
     b.t.f1.Krutost = "не ";
-    b.t.program.loadForm4().ShowNoRecord(0, "не ");
+    b.t.program.loadForm4().showNoRecord(0, "не ");
     b.windows.afterEvent();
     QVERIFY(b.windows.nameEntry());
     EXPECT_ALL_FIT(b.windows.nameEntry(), "the no-record form");

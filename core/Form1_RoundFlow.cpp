@@ -1,8 +1,9 @@
-// One game from the new-game command to its end: levels, answers, the reveal sequence, the
-// three ends, and the answer clock.
+// One game from the new-game command to its end: the qualifying round handed over, the
+// levels, answers, the reveal sequence, the three ends and the answer clock.
 
 #include <cmath>
 
+#include "core/AnswerClock.h"
 #include "core/NumberText.h"
 #include "core/Program.h"
 #include "data/Utf8.h"
@@ -15,22 +16,19 @@ void Form1::mnuGameNew_Click() {
     PovPok = 0;
     Pokaz = false;
 
-    Enabled = false;
+    yieldInput();
     ConverNew();
     WavePlay("NewGame.WAV");
     GamePlay = false;
     Form6& q = program_.loadForm6();
-    q.Visible = true;
-    q.MousePointer = Cursor::Hourglass;
-    q.Text1.caption = kWaitingText;
+    q.showWaiting();
     FiftyDaNet = ZvonokMCS = MnenieDaNet = true;
     Ochistka4();
     Nagatie = true;
     Ochistka1();
     Ochistka2();
     Ochistka5();
-    q.Vrema = 0;
-    q.Timer1Enabled = true;
+    q.startClock();
     GameTimer = false;
     Raund = 1;
     Vop = false;
@@ -38,15 +36,35 @@ void Form1::mnuGameNew_Click() {
     Kn = 0;
     Timer3Play = true;
     q.Otbor();
-    for (int n = 1; n <= 4; ++n)
-        q.itemButton(n).visible = q.Mark[n - 1].visible = false;
+    q.hideItems();
+}
+
+void Form1::qualifyingRoundEnded(bool passed) {
+    if (passed) {
+        startMainGame();
+    } else {
+        ConverNoOtb();
+    }
+    Nagatie = true;
+}
+
+void Form1::startMainGame() {
+    Text1.caption = kWaitingText;
+    ConverYesOtb();
+    GamePlay = true;
+    WavePlay("OkPast.WAV");
+    FiftyDaNet = MnenieDaNet = ZvonokMCS = true;
+    GameTimer = true;
+    Raund = 1;
+    Vrema = 0;
+    Game();
 }
 
 void Form1::Game() {
     VremFifty = false;
     PovPok = 0;
     Ochistka1();
-    LevelDisplayRow();
+    levelDisplayRow();
     if (Raund == 1) {
         NameBase = "Base1.bdt";
     } else if (Raund == 6) {
@@ -56,17 +74,17 @@ void Form1::Game() {
         ConverNesgor();
         NameBase = "Base3.bdt";
     }
-    LevelDisplayMoney();
+    levelDisplayMoney();
     program_.module1.NewVopros();
 }
 
-void Form1::AnswerClick(std::uint8_t n) {
+void Form1::answerClick(std::uint8_t n) {
     if (n < 1 || n > 4 || !answerButton(n).enabled || !Label3[n - 1].enabled)
         return;
-    AnswerKey(n);
+    answerKey(n);
 }
 
-void Form1::AnswerKey(std::uint8_t n) {
+void Form1::answerKey(std::uint8_t n) {
     Pokaz = true;
     Proverka(n);
 }
@@ -173,6 +191,24 @@ void Form1::Million() {
     GamePlay = false;
 }
 
+void Form1::endOfGame() {
+    GamePlay = false;
+    Nagatie = true;
+    takeInputBack();
+}
+
+void Form1::resultStored(bool capitalised) {
+    endOfGame();
+    // Unlike the start prompt, this tip has no full stop; the box's text is not changed.
+    Text1.tip = "Нажмите F2 или \"Новая\" в меню \"Игра\"";
+    ZaglBuk = capitalised ? 1 : 0;
+}
+
+void Form1::resultShown() {
+    endOfGame();
+    Text1.caption = Text1.tip = kStartPrompt;
+}
+
 void Form1::Command6_Click() {
     if (!GamePlay || Nagatie)
         return;
@@ -190,94 +226,14 @@ void Form1::Command6_Click() {
     program_.module1.ProverkaRekorda();
 }
 
-Color clockColor(int w) {
-    if (w >= 1 && w <= 30)
-        return rgb(static_cast<int>(roundHalfEven(w * 255.0 / 30)), 255, 0);
-    if (w == 31)
-        return kYellow;
-    if (w >= 32)
-        return rgb(255, static_cast<int>(roundHalfEven(255 - (w - 32) * 255.0 / 32)), 0);
-    return kGreen;
-}
-
 void Form1::clockStep() {
-    const int v = Vrema;
-    ProgressBar1.tip = "Прошло " + std::to_string(v) + " секунд";
-    lblTime.tip = "Осталось " + std::to_string(60 - v) + " секунд";
-    if (v == 60) {
+    showClockTips(Vrema, ProgressBar1, lblTime);
+    if (Vrema == kClockSeconds) {
+        // Lost by time; the rest of the tick still shows "0" on a full bar.
         Proigrish();
         GameTimer = false;
     }
-    ProgressBar1.value = v;
-    lblTime.caption = std::to_string(60 - v);
-    Vrema = static_cast<std::uint8_t>(v + 1);
-    lblTime.back = clockColor(Vrema);
-}
-
-void Form1::Timer1_Tick() {
-    if (Timer3Play) {
-        ++Kn;
-        if (Vop && Kn >= 1 && Kn <= 4) {
-            answerButton(Kn).visible = true;
-            Label3[Kn - 1].visible = true;
-            if (Kn == 4) {
-                Timer3Play = false;
-                Nagatie = false;
-            }
-        }
-        if (Otb && program_.form6)
-            program_.form6->Reveal(Kn);
-    }
-    if (GameTimer)
-        clockStep();
-}
-
-void Form1::Timer2_Tick() {
-    if (Timer4Play)
-        revealStep();
-    if (Timer2Play) {
-        // The host's picture: frames 1, 0, 1, 0 ...
-        ++AnimationKadr3;
-        Image8.value = AnimationKadr3;
-        if (AnimationKadr3 >= 1)
-            AnimationKadr3 = -1;
-    }
-}
-
-void Form1::typeInto(Control& box) {
-    box.layoutText = Vopros;
-    box.caption = data::utf8Prefix(Vopros, static_cast<std::size_t>(ColBuk));
-    box.tip = "Вопрос: " + box.caption;
-    if (box.caption.size() == Vopros.size())
-        Timer5Play = false;
-}
-
-void Form1::Timer5_Tick() {
-    if (Timer5Play) {
-        ++ColBuk;
-        if (Otbor && program_.form6)
-            typeInto(program_.form6->Text1);
-        if (VoprNab)
-            typeInto(Text1);
-    }
-    if (Timer6Play && Zal)
-        audienceStep();
-    if (Timer6Play && MCS)
-        friendStep();
-}
-
-void Form1::Timer7_Tick() {
-    // The exit button's 5 frames and the take-the-money button's 11, back and forth.
-    auto step = [](std::int16_t& frame, std::int16_t& direction, int frames, Control& button) {
-        frame = static_cast<std::int16_t>(frame + direction);
-        button.value = frame;
-        if (frame >= frames - 1)
-            direction = -1;
-        if (frame <= 0)
-            direction = 1;
-    };
-    step(AnimationKadr, AnKa, 5, Command5);
-    step(AnimationKadr2, AnKa2, 11, Command6);
+    countSecond(Vrema, ProgressBar1, lblTime);
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Program.h"
+#include "core/Variants.h"
 
 namespace core {
 
@@ -32,12 +33,10 @@ void Form1::ConverNoOtb() {
 
 void Form1::ConverPreobraz(std::uint8_t KnOt) {
     const data::VoprosRec& q = program_.module1.TekVopros;
-    const data::Scrambled* variants[4] = {&q.OtvetA, &q.OtvetB, &q.OtvetC, &q.OtvetD};
-    static constexpr const char* kLetters[4] = {"A", "B", "C", "D"};
     if (KnOt < 1 || KnOt > 4)
         return;
-    ConvOtv = kLetters[KnOt - 1];
-    ConvOtvStr = data::DeShifr(*variants[KnOt - 1]);
+    ConvOtv = variantLetter(KnOt);
+    ConvOtvStr = data::DeShifr(q.variant(KnOt));
 }
 
 void Form1::ConverOtv() {
@@ -78,15 +77,13 @@ void Form1::ConverNesgor() {
     }
 }
 
-void Form1::WavePlay(const std::string& NameFile) {
-    if (!SoundDaNet)
-        return;
-    Player& player = program_.services.player;
-    player.command("Close");
-    player.setDeviceType("WaveAudio");
-    player.setFileName(NameFile);
-    player.command("Open");
-    player.command("Play");
+void Form1::setEndings(std::uint8_t polMW) {
+    const bool female = polMW == 2;
+    PolMW = female ? 2 : 1;
+    Pol = female ? "а" : "";
+    Pol2 = female ? "ь" : "я";
+    Pol3 = female ? "лась" : "ся";
+    Pol4 = female ? "" : "е";
 }
 
 }  // namespace core

@@ -1,8 +1,19 @@
-// The main window's frame around the game: keys, the highlight under the pointer, closing.
+// The main window's frame around the game: keys, the highlight under the pointer, closing,
+// and the input that the game's other windows hold for a while.
 
 #include "core/Program.h"
 
 namespace core {
+
+void Form1::keyDown(const KeyStroke& key) {
+    if (key.enter && !key.control) {
+        Command5_Click();  // the window's default button
+    } else if (key.control && key.letterM) {
+        KeyPress(13);
+    } else if (key.code >= 0) {
+        KeyPress(key.code);
+    }
+}
 
 void Form1::KeyPress(int code) {
     if (!GamePlay || Nagatie)
@@ -26,42 +37,55 @@ void Form1::KeyPress(int code) {
         case 97:
         case 212:
         case 244:
-            AnswerKey(1);
+            answerKey(1);
             break;
         case 66:
         case 98:
         case 200:
         case 232:
-            AnswerKey(2);
+            answerKey(2);
             break;
         case 67:
         case 99:
         case 209:
         case 241:
-            AnswerKey(3);
+            answerKey(3);
             break;
         case 68:
         case 100:
         case 194:
         case 226:
-            AnswerKey(4);
+            answerKey(4);
             break;
         default:
             break;
     }
 }
 
-void Form1::PointerOver(std::uint8_t code) {
-    KnNav = code;
+void Form1::pointerOver(Hover what) {
+    KnNav = static_cast<std::uint8_t>(what);
     const auto highlight = static_cast<Color>(program_.module1.Nastroyki.CvetKnopki);
-    if (code >= 1 && code <= 4) {
-        Podsvetka2(code, highlight);
-    } else if (code >= 5 && code <= 7) {
-        Podsvetka3(static_cast<std::uint8_t>(code - 4), highlight);
-    } else if (code == 9) {
-        Podsvetka4(2);
-    } else if (code == 10) {
-        Podsvetka4(1);
+    switch (what) {
+        case Hover::Answer1:
+        case Hover::Answer2:
+        case Hover::Answer3:
+        case Hover::Answer4:
+            Podsvetka2(KnNav, highlight);
+            break;
+        case Hover::Fifty:
+        case Hover::Phone:
+        case Hover::Audience:
+            Podsvetka3(static_cast<std::uint8_t>(KnNav - static_cast<int>(Hover::Answer4)),
+                       highlight);
+            break;
+        case Hover::TakeMoney:
+            Podsvetka4(2);
+            break;
+        case Hover::Exit:
+            Podsvetka4(1);
+            break;
+        case Hover::None:
+            break;
     }
 }
 
@@ -83,10 +107,7 @@ void Form1::Podsvetka2(std::uint8_t Pod, Color Cvet) {
     if (!newHighlight(*this) || Nagatie)
         return;
     Ochistka4();
-    if (Pod < 1 || Pod > 4)
-        return;
-    answerButton(Pod).back = Cvet;
-    Label3[Pod - 1].fore = Cvet == kGrey ? kBlack : Cvet;
+    Podsvetka(Pod, Cvet);
 }
 
 void Form1::Podsvetka3(std::uint8_t Pod, Color Cvet) {
@@ -106,7 +127,7 @@ void Form1::Podsvetka4(std::uint8_t Pod) {
         return;
     const auto color = static_cast<Color>(ColorButton);
     // The exit button lights up even while input is locked.
-    if (KnNav == 10)
+    if (KnNav == static_cast<std::uint8_t>(Hover::Exit))
         Command5.back = color;
     if (Nagatie)
         return;
@@ -119,24 +140,35 @@ void Form1::ExitToSystem() {
                                           "Вы уверены, что хотите выйти ???")) {
         program_.unloadSecondaryWindows();
         CancelNo = 0;
-        Closed = true;
+        closed = true;
     } else {
         CancelNo = 1;
     }
 }
 
+void Form1::Command5_Click() {
+    closeRequested = true;
+}
+
+void Form1::mnuGameExit_Click() {
+    closeRequested = true;
+}
+
 bool Form1::Form_Unload() {
+    // While a game window holds the input, the main window cannot be closed at all.
+    if (!Enabled)
+        return true;
     ExitToSystem();
     return CancelNo == 1;
 }
 
-void Form1::SetEndings(std::uint8_t polMW) {
-    const bool female = polMW == 2;
-    PolMW = female ? 2 : 1;
-    Pol = female ? "а" : "";
-    Pol2 = female ? "ь" : "я";
-    Pol3 = female ? "лась" : "ся";
-    Pol4 = female ? "" : "е";
+void Form1::yieldInput() {
+    Enabled = false;
+}
+
+void Form1::takeInputBack() {
+    if (!program_.gameWindowHoldsInput())
+        Enabled = true;
 }
 
 }  // namespace core

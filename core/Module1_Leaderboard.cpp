@@ -1,9 +1,11 @@
+// The leaderboard routines of the shared module: the fifty best results in HiScores.bst, the
+// ranking of a game's winnings, and the leader line of the title.
+
 #include <algorithm>
 
 #include "core/Module1.h"
 #include "core/Program.h"
 
-// The leaderboard routines of the shared module.
 namespace core {
 
 void Module1::ProverkaTabl() {
@@ -64,7 +66,7 @@ void Module1::ProverkaRekorda() {
             return;
         }
     }
-    program_.loadForm4().ShowNoRecord(dengi, program_.form1.Krutost);
+    program_.loadForm4().showNoRecord(dengi, program_.form1.Krutost);
 }
 
 void Module1::SdvigTabl(int n) {
@@ -90,7 +92,7 @@ void Module1::SdvigTabl(int n) {
 
 void Module1::VvodImeni(int /*n*/) {
     // The entry goes to Mesto, which the ranking has set.
-    program_.loadForm4().ShowEntry(program_.form1.Dengi, program_.form1.Krutost);
+    program_.loadForm4().showEntry(program_.form1.Dengi, program_.form1.Krutost);
 }
 
 void Module1::PokazTabl() {

@@ -5,14 +5,11 @@
 
 #include "core/NumberText.h"
 #include "core/Program.h"
+#include "core/Variants.h"
 #include "data/Utf8.h"
 
 namespace core {
 namespace {
-
-constexpr int kPanelShown = 30;
-constexpr int kPanelHidden = -10000;
-const char* const kLetters[4] = {"A ", "B ", "C ", "D "};
 
 // The variant a fifty-fifty digit names, or 0 when it names none.
 int variantOf(const std::string& digit) {
@@ -110,7 +107,7 @@ void Form1::Auditoria() {
 }
 
 std::string Form1::DobavNull(int n) const {
-    const double p = roundPlaces(n / audienceStep_, 1);
+    const double p = roundPlaces(n / votesPerTick_, 1);
     if (p == 0)
         return "0,0";
     const std::string s = plainNumber(p);
@@ -129,7 +126,7 @@ void Form1::Picture3_Click() {
     Auditoria();
     MnenieDaNet = false;
     Picture3.back = kRed;
-    for (Control& bar : AudienceBar)
+    for (Control& bar : audienceBars)
         bar.maximum = voters();
     ColBuk2 = 0;
     MCS = false;
@@ -140,22 +137,22 @@ void Form1::Picture3_Click() {
 
 void Form1::audienceStep() {
     const int k = ++ColBuk2;
-    audienceStep_ = voters() / 100.0;
+    votesPerTick_ = voters() / 100.0;
     std::int16_t* shown[4] = {&VarA, &VarB, &VarC, &VarD};
     for (int v = 1; v <= 4; ++v) {
-        const double grown = roundHalfEven(audienceStep_ * k);
+        const double grown = roundHalfEven(votesPerTick_ * k);
         *shown[v - 1] = static_cast<std::int16_t>(std::min<double>(grown, votes(v)));
-        AudienceBar[v - 1].value = *shown[v - 1];
-        AudienceLabel[v - 1].caption = kLetters[v - 1] + DobavNull(*shown[v - 1]) + "%";
+        audienceBars[v - 1].value = *shown[v - 1];
+        audienceLabels[v - 1].caption = variantLetter(v) + " " + DobavNull(*shown[v - 1]) + "%";
     }
-    if (audienceStep_ * k >= voters())
+    if (votesPerTick_ * k >= voters())
         Timer6Play = false;
 }
 
 void Form1::Picture2_Click() {
     if (!GamePlay || !ZvonokMCS || Nagatie)
         return;
-    Enabled = false;
+    yieldInput();
     WavePlay("RingUp.WAV");
     Label4.caption.clear();
     Label6.caption.clear();
@@ -174,11 +171,19 @@ void Form1::Picture2_Click() {
     }
     const int named =
         count == 1 ? tied[0] : tied[chooseAmong(program_.services.random.next(), count) - 1];
-    const data::VoprosRec& q = program_.module1.TekVopros;
-    const data::Scrambled* texts[4] = {&q.OtvetA, &q.OtvetB, &q.OtvetC, &q.OtvetD};
-    Slovo = data::DeShifr(*texts[named - 1]);
+    Slovo = data::DeShifr(program_.module1.TekVopros.variant(named));
     Form13& call = program_.loadForm13();
     call.Combo1_Click(0);
+}
+
+void Form1::startFriendReply(const std::string& first, const std::string& second) {
+    Stroka2 = first;
+    Slovo = second;
+    ColBuk2 = 0;
+    Zal = false;
+    MCS = true;
+    Timer6Play = true;
+    showPanel(0);
 }
 
 void Form1::friendStep() {

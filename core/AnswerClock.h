@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/Control.h"
+
+namespace core {
+
+// The 60-second clocks of the main game and of the qualifying round: a bar of the seconds
+// spent and a label of the seconds left, whose background runs from green through yellow to
+// red. Each window keeps its own count and decides what its time-out does.
+
+inline constexpr int kClockSeconds = 60;
+
+// Background of a clock after `counted` seconds (1 to 61): green through yellow to red.
+Color clockColor(int counted);
+
+// The tips of the bar and the label, at `spent` seconds: "Прошло 5 секунд", "Осталось 55
+// секунд". The first step of every tick.
+void showClockTips(int spent, Control& bar, Control& label);
+
+// The rest of a tick: the bar at the seconds spent, the label at the seconds left, one more
+// second counted, the label's colour for it.
+void countSecond(std::uint8_t& spent, Control& bar, Control& label);
+
+}  // namespace core
