@@ -11,9 +11,9 @@
 #include "data/Folder.h"
 #include "media/QtPlayer.h"
 #include "ui/Art.h"
-#include "ui/ControlBinder.h"
 #include "ui/Form1.h"
 #include "ui/MessagePrompt.h"
+#include "ui/Style.h"
 #include "ui/Windows.h"
 
 int main(int argc, char** argv) {

@@ -183,6 +183,9 @@ class Form1 {
     // The reply panel Picture4(0): the friend's two lines.
     Control Label4, Label6;
 
+    // The lifeline panels Picture4(0) and Picture4(1).
+    static constexpr int kReplyPanel = 0;
+    static constexpr int kAudiencePanel = 1;
     // Left edge of a lifeline panel shown, and of one out of sight.
     static constexpr int kPanelShown = 30;
     static constexpr int kPanelHidden = -10000;
@@ -323,8 +326,8 @@ class Form1 {
     void friendStep();
     int voters() const;
     std::int16_t& votes(int variant);
-    // Shows lifeline panel 0 (the reply) or 1 (the audience) and hides the other.
-    void showPanel(int panel);
+    // Shows a lifeline panel, hides the other and starts filling it on the 50 ms tick.
+    void startPanel(int panel);
 
     // Votes per tick of the audience panel, kept from the last tick for the percentage text.
     double votesPerTick_ = 10;

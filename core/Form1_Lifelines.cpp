@@ -35,7 +35,11 @@ std::int16_t& Form1::votes(int variant) {
     }
 }
 
-void Form1::showPanel(int panel) {
+void Form1::startPanel(int panel) {
+    ColBuk2 = 0;
+    Zal = panel == kAudiencePanel;
+    MCS = panel == kReplyPanel;
+    Timer6Play = true;
     Picture4[panel].left = kPanelShown;
     Picture4[1 - panel].left = kPanelHidden;
 }
@@ -128,11 +132,7 @@ void Form1::Picture3_Click() {
     Picture3.back = kRed;
     for (Control& bar : audienceBars)
         bar.maximum = voters();
-    ColBuk2 = 0;
-    MCS = false;
-    Zal = true;
-    Timer6Play = true;
-    showPanel(1);
+    startPanel(kAudiencePanel);
 }
 
 void Form1::audienceStep() {
@@ -179,11 +179,7 @@ void Form1::Picture2_Click() {
 void Form1::startFriendReply(const std::string& first, const std::string& second) {
     Stroka2 = first;
     Slovo = second;
-    ColBuk2 = 0;
-    Zal = false;
-    MCS = true;
-    Timer6Play = true;
-    showPanel(0);
+    startPanel(kReplyPanel);
 }
 
 void Form1::friendStep() {

@@ -31,6 +31,7 @@ Form5::Form5(Program& program) : serial(program.nextSerial()), program_(program)
         mark->visible = false;
     }
     Picture2.back = BackColor;
+    VScroll1.maximum = kScrollMax;
     Command2.caption = "Очистить таблицу";
     Command1.caption = "Хорошо";
 

@@ -55,22 +55,12 @@ namespace {
 
 // Property setters that refuse what a window would: a colour outside 0 to 0xFFFFFF, a font
 // size of 0, an empty font name.
-bool setColor(Color& target, std::int32_t value) {
+// `Target` is where the colour is held: a control's Color, a member's integer or float.
+template <class Target>
+bool setColor(Target& target, std::int32_t value) {
     if (value < 0 || value > kMaxColor)
         return false;
-    target = static_cast<Color>(value);
-    return true;
-}
-bool setColor(std::int32_t& target, std::int32_t value) {
-    if (value < 0 || value > kMaxColor)
-        return false;
-    target = value;
-    return true;
-}
-bool setColor(float& target, std::int32_t value) {
-    if (value < 0 || value > kMaxColor)
-        return false;
-    target = static_cast<float>(value);
+    target = static_cast<Target>(value);
     return true;
 }
 bool setFontSize(Font& font, std::uint8_t size) {

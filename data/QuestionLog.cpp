@@ -1,5 +1,6 @@
 #include "QuestionLog.h"
 
+#include "Bytes.h"
 #include "Utf8.h"
 
 namespace data {
@@ -15,10 +16,8 @@ std::uint64_t logEntryCount(std::uint64_t bytes) {
 std::int16_t logEntry(std::string_view bytes, std::uint64_t n) {
     if (n < 1 || n > logEntryCount(bytes.size()))
         return 0;
-    const std::size_t at = static_cast<std::size_t>(n - 1) * 2;
-    const auto lo = static_cast<unsigned char>(bytes[at]);
-    const auto hi = at + 1 < bytes.size() ? static_cast<unsigned char>(bytes[at + 1]) : 0u;
-    return static_cast<std::int16_t>(lo | (hi << 8));
+    // A last entry of one byte reads as that byte.
+    return ByteReader(bytes.substr(static_cast<std::size_t>(n - 1) * 2)).i16();
 }
 
 std::vector<std::int16_t> decodeLog(std::string_view bytes) {
@@ -34,9 +33,9 @@ std::string withLogEntry(std::string bytes, std::uint64_t index, std::int16_t va
     const std::size_t at = static_cast<std::size_t>(index - 1) * 2;
     if (bytes.size() < at + 2)
         bytes.resize(at + 2, '\0');
-    const auto u = static_cast<std::uint16_t>(value);
-    bytes[at] = static_cast<char>(u & 0xFF);
-    bytes[at + 1] = static_cast<char>(u >> 8);
+    ByteWriter entry;
+    entry.i16(value);
+    bytes.replace(at, 2, entry.bytes());
     return bytes;
 }
 

@@ -2,14 +2,13 @@
 
 #include <cstdint>
 
+#include "data/Bytes.h"
+
 namespace media {
 namespace {
 
 std::uint32_t le32(std::string_view s, std::size_t at) {
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
-    return v;
+    return data::ByteReader(s.substr(at)).u32();
 }
 
 }  // namespace

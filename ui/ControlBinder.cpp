@@ -5,36 +5,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
+#include "ui/Style.h"
 #include "ui/TextFit.h"
 
 namespace ui {
-
-QColor toQColor(core::Color c) {
-    return QColor(core::redOf(c), core::greenOf(c), core::blueOf(c));
-}
-
-QFont toQFont(const core::Font& f) {
-    QFont font(QString::fromStdString(f.name));
-    font.setPointSizeF(f.size);
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    return font;
-}
-
-void installFontSubstitutes() {
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    // Comic Neue has no Cyrillic letters; Comfortaa has, in the same friendly spirit.
-    QFont::insertSubstitutions("Comic Sans MS", {"Comfortaa", "Comic Neue"});
-}
-
-void syncWindowTitle(QWidget* window, const std::string& caption) {
-    const QString title = QString::fromStdString(caption);
-    if (window->windowTitle() != title)
-        window->setWindowTitle(title);
-}
 
 void ControlBinder::bind(QWidget* widget, const core::Control& control, ControlKind kind,
                          bool movable, QPoint shift) {
@@ -59,7 +37,7 @@ void ControlBinder::apply(Entry& e) {
     e.first = false;
 
     const bool showsText = e.kind != ControlKind::Picture && e.kind != ControlKind::Image &&
-                           e.kind != ControlKind::ProgressBar;
+                           e.kind != ControlKind::ProgressBar && e.kind != ControlKind::ScrollBar;
     const bool textChanged = all || now.caption != was.caption ||
                              now.layoutText != was.layoutText || !(now.font == was.font);
     if (e.kind == ControlKind::PictureButton) {
@@ -89,6 +67,8 @@ void ControlBinder::apply(Entry& e) {
                 break;
             case ControlKind::TransparentLabel:
             case ControlKind::RadioButton:
+            case ControlKind::CheckBox:
+            case ControlKind::Frame:
                 text(QPalette::WindowText);
                 break;
             case ControlKind::Button:
@@ -97,12 +77,13 @@ void ControlBinder::apply(Entry& e) {
                 text(QPalette::ButtonText);
                 break;
             case ControlKind::TextBox:
+            case ControlKind::LineEdit:
                 p.setColor(QPalette::Base, back);
                 text(QPalette::Text);
                 break;
             case ControlKind::ProgressBar:
+            case ControlKind::ScrollBar:
             case ControlKind::Image:
-            case ControlKind::Frame:
                 break;
         }
         w->setPalette(p);
@@ -112,8 +93,13 @@ void ControlBinder::apply(Entry& e) {
             if (bar->maximum() != now.maximum)
                 bar->setMaximum(now.maximum);
             bar->setValue(now.value);
-        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-            radio->setChecked(now.value != 0);
+        } else if (auto* scroll = qobject_cast<QScrollBar*>(w)) {
+            // The model moved it: no change event goes back to the model.
+            const QSignalBlocker quiet(scroll);
+            scroll->setMaximum(now.maximum);
+            scroll->setValue(now.value);
+        } else if (auto* check = qobject_cast<QAbstractButton*>(w); check && check->isCheckable()) {
+            check->setChecked(now.value != 0);
         }
     }
     if (e.movable && (all || now.left != was.left || now.top != was.top))

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -10,29 +8,22 @@
 
 namespace ui {
 
-QColor toQColor(core::Color c);
-// The Qt font of a control font; the names the game uses are mapped to installed fonts once at
-// start-up (installFontSubstitutes).
-QFont toQFont(const core::Font& f);
-// Maps the font names of the game to metric-compatible fonts that Debian ships.
-void installFontSubstitutes();
-
 // How a widget shows the properties of its control.
 enum class ControlKind {
     Label,             // QLabel, background filled with `back`
     TransparentLabel,  // QLabel over its parent's background
     Button,            // QPushButton
     TextBox,           // QTextEdit (read-only)
+    LineEdit,          // QLineEdit the player types into: its text follows the model's
+    CheckBox,          // QCheckBox, ticked = value 1
+    ScrollBar,         // QScrollBar: value, maximum
     ProgressBar,       // QProgressBar
     Picture,           // a picture box: filled with `back`, no text
     Image,             // a transparent picture: visibility, tooltip, position only
     RadioButton,       // QRadioButton, checked = value
     PictureButton,     // QPushButton whose face is a picture the view sets; the caption names it
-    Frame,             // QGroupBox: the caption is its title
+    Frame,             // QGroupBox: the caption is its title, over its parent's background
 };
-
-// Sets a window's title when it differs from `caption`.
-void syncWindowTitle(QWidget* window, const std::string& caption);
 
 // Keeps widgets in step with the controls of a model: sync() applies what changed since the
 // last sync, so the view can call it after every handler and every tick.

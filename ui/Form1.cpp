@@ -15,6 +15,7 @@
 #include "core/Program.h"
 #include "data/Cp1251.h"
 #include "ui/Art.h"
+#include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/Windows.h"
 
@@ -66,10 +67,7 @@ Form1::Form1(core::Program& program, Windows& windows)
     auto* area = new QWidget(this);
     area->setObjectName("client");
     area->setFixedSize(kClientWidth, kClientHeight);
-    QPalette face = area->palette();
-    face.setColor(QPalette::Window, toQColor(core::kLightGrey));
-    area->setPalette(face);
-    area->setAutoFillBackground(true);
+    fillBackground(area, core::kLightGrey);
     setCentralWidget(area);
 
     buildMenus();
@@ -220,9 +218,7 @@ void Form1::buildLadder(QWidget* area) {
     auto* shape1 = new ShapeWidget(area);
     shape1->setObjectName("Shape1");
     shape1->setGeometry(0, 296, 132, 89);
-    QPalette black = shape1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    shape1->setPalette(black);
+    fillBackground(shape1, core::kBlack);
 
     for (int i = 0; i < 15; ++i) {
         const int top = model_.Label1[i].top;
@@ -328,9 +324,7 @@ void Form1::buildLifelineFrame(QWidget* area) {
     shape2->setObjectName("Shape2");
     shape2->setGeometry(8, 56, 217, 121);
     binder_.bind(shape2, model_.Shape2, ControlKind::Image);
-    QPalette tip = shape2->palette();
-    tip.setColor(QPalette::Window, toQColor(model_.Shape2.back));
-    shape2->setPalette(tip);
+    fillBackground(shape2, model_.Shape2.back);
     QLabel* conversation =
         makeLabel(frame, "Conversation", QRect(16, 64, 201, 105), Qt::AlignCenter);
     conversation->setWordWrap(true);

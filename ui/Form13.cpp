@@ -10,6 +10,7 @@
 #include "core/Program.h"
 #include "ui/Art.h"
 #include "ui/Form1.h"
+#include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/Windows.h"
 
@@ -56,10 +57,7 @@ Form13::Form13(core::Form13& model, Windows& windows)
       surface_(core::Form13::kWidth, core::Form13::kHeight, QImage::Format_ARGB32) {
     setObjectName("Form13");
     setFixedSize(core::Form13::kWidth, core::Form13::kHeight);
-    QPalette yellow = palette();
-    yellow.setColor(QPalette::Window, toQColor(core::kYellow));
-    setPalette(yellow);
-    setAutoFillBackground(true);
+    fillBackground(this, core::kYellow);
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName("Frame1");

@@ -11,6 +11,7 @@
 
 #include "core/Program.h"
 #include "ui/Form1.h"
+#include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/Windows.h"
 
@@ -27,10 +28,7 @@ Form4::Form4(core::Form4& model, Windows& windows)
     setObjectName("Form4");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, toQColor(model_.BackColor));
-    setPalette(face);
-    setAutoFillBackground(true);
+    fillBackground(this, model_.BackColor);
 
     label1_ = makeLabel(this, "Label1", QRect(8, 6, kInnerWidth, 78), Qt::AlignCenter);
     label1_->setWordWrap(true);
@@ -41,16 +39,16 @@ Form4::Form4(core::Form4& model, Windows& windows)
     frame1_ = new QGroupBox(this);
     frame1_->setObjectName("Frame1");
     frame1_->setGeometry(8, 106, kInnerWidth, 78);
-    binder_.bind(frame1_, model_.Frame1, ControlKind::TransparentLabel);
+    binder_.bind(frame1_, model_.Frame1, ControlKind::Frame);
     text1_ = new QLineEdit(frame1_);
     text1_->setObjectName("Text1");
     text1_->setGeometry(10, 20, kInnerWidth - 20, 22);
     text1_->setMaxLength(static_cast<int>(core::Form4::kNameLimit));
-    binder_.bind(text1_, model_.Text1, ControlKind::TextBox);
+    binder_.bind(text1_, model_.Text1, ControlKind::LineEdit);
     check1_ = new QCheckBox(frame1_);
     check1_->setObjectName("Check1");
     check1_->setGeometry(10, 50, kInnerWidth - 20, 18);
-    binder_.bind(check1_, model_.Check1, ControlKind::TransparentLabel);
+    binder_.bind(check1_, model_.Check1, ControlKind::CheckBox);
 
     command1_ = new QPushButton(this);
     command1_->setObjectName("Command1");
@@ -97,16 +95,6 @@ void Form4::closeEvent(QCloseEvent* event) {
 void Form4::sync() {
     binder_.sync();
     syncWindowTitle(this, model_.Caption);
-    const QString name = QString::fromStdString(model_.Text1.caption);
-    if (text1_->text() != name) {
-        // The model may have refused what was just typed: the cursor stays where it was.
-        const auto refused = std::max<qsizetype>(0, text1_->text().size() - name.size());
-        const auto cursor = std::max<qsizetype>(0, text1_->cursorPosition() - refused);
-        text1_->setText(name);
-        text1_->setCursorPosition(static_cast<int>(std::min(cursor, name.size())));
-    }
-    if (check1_->isChecked() != (model_.Check1.value == 1))
-        check1_->setChecked(model_.Check1.value == 1);
     const QSize size(kClientWidth, model_.Height);
     if (this->size() != size || minimumSize() != size)
         setFixedSize(size);

@@ -12,6 +12,7 @@
 
 #include "core/Program.h"
 #include "ui/Form1.h"
+#include "ui/Style.h"
 #include "ui/TextFit.h"
 #include "ui/Windows.h"
 
@@ -109,15 +110,12 @@ Form5::Form5(core::Form5& model, Windows& windows)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kFrameWidth + 2 * kMargin, kFrameHeight + 2 * kMargin);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, toQColor(model_.BackColor));
-    setPalette(face);
-    setAutoFillBackground(true);
+    fillBackground(this, model_.BackColor);
 
     frame1_ = new QGroupBox(this);
     frame1_->setObjectName("Frame1");
     frame1_->setGeometry(kMargin, kMargin, kFrameWidth, kFrameHeight);
-    binder_.bind(frame1_, model_.Frame1, ControlKind::TransparentLabel);
+    binder_.bind(frame1_, model_.Frame1, ControlKind::Frame);
 
     const char* headingNames[4] = {"Label6", "Label3", "Label4", "Label12"};
     const core::Control* headings[4] = {&model_.Label6, &model_.Label3, &model_.Label4,
@@ -157,16 +155,16 @@ Form5::Form5(core::Form5& model, Windows& windows)
         mark->setObjectName(highlightNames[i]);
         mark->setGeometry(kColumnLeft[i], marks[i]->top, kColumnWidth[i], Model::kRowHeight);
         highlights_[i] = mark;
-        binder_.bind(mark, *marks[i], ControlKind::Label);
+        binder_.bind(mark, *marks[i], ControlKind::Label, /*movable=*/true,
+                     QPoint(kColumnLeft[i], 0));
     }
 
     vscroll1_ = new QScrollBar(Qt::Vertical, picture1_);
     vscroll1_->setObjectName("VScroll1");
     vscroll1_->setGeometry(kListWidth, 0, kScrollWidth, kViewportHeight);
-    vscroll1_->setRange(0, Model::kScrollMax);
     vscroll1_->setSingleStep(1);
     vscroll1_->setPageStep(Model::kScrollLargeChange);
-    binder_.bind(vscroll1_, model_.VScroll1, ControlKind::Image);
+    binder_.bind(vscroll1_, model_.VScroll1, ControlKind::ScrollBar);
 
     command2_ = new QPushButton(frame1_);
     command2_->setObjectName("Command2");
@@ -203,15 +201,6 @@ void Form5::closeEvent(QCloseEvent* event) {
 void Form5::sync() {
     binder_.sync();
     syncWindowTitle(this, model_.Caption);
-    if (vscroll1_->value() != model_.VScroll1.value) {
-        const QSignalBlocker quiet(vscroll1_);
-        vscroll1_->setValue(model_.VScroll1.value);
-    }
-    const std::array<core::Control*, 4> marks = model_.highlightLabels();
-    for (int i = 0; i < 4; ++i) {
-        if (highlights_[i]->y() != marks[i]->top)
-            highlights_[i]->move(highlights_[i]->x(), marks[i]->top);
-    }
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 
 #include "core/Program.h"
 #include "ui/Form1.h"
+#include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/Windows.h"
 
@@ -28,10 +29,7 @@ Form6::Form6(core::Form6& model, Windows& windows)
     setObjectName("Form6");
     setWindowTitle(QStringLiteral("Отборочный тур"));
     setFixedSize(kWidth, kHeight);
-    QPalette blue = palette();
-    blue.setColor(QPalette::Window, toQColor(core::kFormBlue));
-    setPalette(blue);
-    setAutoFillBackground(true);
+    fillBackground(this, core::kFormBlue);
 
     text1_ = new QTextEdit(this);
     text1_->setObjectName("Text1");

@@ -204,8 +204,13 @@ void setFittedText(QWidget* widget, const QString& text, const QFont& font,
         if (box->toPlainText() != shown)
             box->setPlainText(shown);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != shown)
+        if (edit->text() != shown) {
+            // The model may have refused what was just typed: the cursor stays where it was.
+            const auto refused = std::max<qsizetype>(0, edit->text().size() - shown.size());
+            const auto cursor = std::max<qsizetype>(0, edit->cursorPosition() - refused);
             edit->setText(shown);
+            edit->setCursorPosition(static_cast<int>(std::min(cursor, shown.size())));
+        }
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
         frame->setTitle(shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -110,13 +110,13 @@ TEST(Audience, TheVoteFollowsItsDraws) {
     // Tochnost 50: the right variant is favoured; the other three in cyclic order after it.
     t.random = {0.495, 0.3, 0.6, 0.9};
     t.f1.Auditoria();
+    // The whole parts of 0.3, 0.6 and 0.9 times 1000/3; 0.9 * 333.33... comes out at 300 exactly
+    // in floating point. The favoured variant gets the rest.
     std::array<int, 4> expected{};
-    const int third[3] = {static_cast<int>(std::floor(0.3 * (1000 / 3.0))),
-                          static_cast<int>(std::floor(0.6 * (1000 / 3.0))),
-                          static_cast<int>(std::floor(0.9 * (1000 / 3.0)))};
+    const int third[3] = {99, 199, 300};
     for (int j = 1; j <= 3; ++j)
         expected[(right - 1 + j) % 4] = third[j - 1];
-    expected[right - 1] = 1000 - third[0] - third[1] - third[2];
+    expected[right - 1] = 402;
     EXPECT_EQ(t.counts(), expected);
     EXPECT_EQ(t.f1.Tochnost, 50);
 

@@ -11,11 +11,11 @@
 
 #include "data/LeaderRecord.h"
 #include "support/GameFixture.h"
-#include "ui/ControlBinder.h"
 #include "ui/Form1.h"
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
+#include "ui/Style.h"
 #include "ui/Windows.h"
 
 namespace {

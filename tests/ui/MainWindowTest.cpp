@@ -5,9 +5,9 @@
 
 #include "support/GameFixture.h"
 #include "support/ProgramFixture.h"
-#include "ui/ControlBinder.h"
 #include "ui/Form1.h"
 #include "ui/Form6.h"
+#include "ui/Style.h"
 #include "ui/Windows.h"
 
 using testing_support::ProgramFixture;

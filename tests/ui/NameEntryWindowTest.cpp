@@ -8,10 +8,10 @@
 
 #include "data/LeaderRecord.h"
 #include "support/ProgramFixture.h"
-#include "ui/ControlBinder.h"
 #include "ui/Form1.h"
 #include "ui/Form4.h"
 #include "ui/Form5.h"
+#include "ui/Style.h"
 #include "ui/Windows.h"
 
 using testing_support::ProgramFixture;

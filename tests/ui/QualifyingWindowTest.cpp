@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "support/GameFixture.h"
-#include "ui/ControlBinder.h"
 #include "ui/Form1.h"
 #include "ui/Form6.h"
+#include "ui/Style.h"
 #include "ui/Windows.h"
 
 class QualifyingWindowTest : public QObject {

@@ -6,12 +6,12 @@
 #include <QStyleFactory>
 
 #include "support/GameFixture.h"
-#include "ui/ControlBinder.h"
 #include "ui/Form1.h"
 #include "ui/Form13.h"
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
+#include "ui/Style.h"
 #include "ui/Windows.h"
 
 namespace {

@@ -304,46 +304,54 @@ std::vector<data::VoprosRec> recordsOf(const std::vector<qsource::BaseRecord>& b
     return out;
 }
 
-int dump(const std::vector<std::string>& args) {
+// The base a command line names, with its kind and records.
+struct NamedBase {
+    std::string path;
+    Kind kind;
+    std::vector<qsource::BaseRecord> records;
+};
+
+// Runs `command` on the base the command line names: exit status 2 for a wrong command
+// line, 1 for a base that cannot be read, else the command's.
+int onNamedBase(const std::vector<std::string>& args, int (*command)(const NamedBase&)) {
     const auto a = baseArgs(args);
     if (!a)
         return 2;
-    const auto base = readBase(a->path);
-    if (!base)
+    auto records = readBase(a->path);
+    if (!records)
         return 1;
-    for (std::size_t i = 0; i < base->size(); ++i) {
-        const std::string at = a->path + ": record " + std::to_string(i + 1) + ": warning: ";
-        if (const auto damage = qsource::damageOf((*base)[i])) {
+    return command(NamedBase{a->path, a->kind, std::move(*records)});
+}
+
+int dump(const NamedBase& base) {
+    for (std::size_t i = 0; i < base.records.size(); ++i) {
+        const std::string at = base.path + ": record " + std::to_string(i + 1) + ": warning: ";
+        if (const auto damage = qsource::damageOf(base.records[i])) {
             std::cerr << at << *damage << "; dumped as far as it goes\n";
-        } else if ((*base)[i].dirtyFiller) {
+        } else if (base.records[i].dirtyFiller) {
             std::cerr << at << "non-zero bytes after the fields are not kept\n";
         }
     }
-    std::cout << "# dumped from a base of " << base->size()
-              << (base->size() == 1 ? " record\n" : " records\n")
-              << qsource::formatSource(a->kind, recordsOf(*base));
+    std::cout << "# dumped from a base of " << base.records.size()
+              << (base.records.size() == 1 ? " record\n" : " records\n")
+              << qsource::formatSource(base.kind, recordsOf(base.records));
     return 0;
 }
 
-int check(const std::vector<std::string>& args) {
-    const auto a = baseArgs(args);
-    if (!a)
-        return 2;
-    const auto base = readBase(a->path);
-    if (!base)
-        return 1;
+int check(const NamedBase& base) {
     std::size_t problems = 0;
-    for (std::size_t i = 0; i < base->size(); ++i) {
-        for (const std::string& p : qsource::checkBaseRecord(a->kind, (*base)[i])) {
-            std::cout << a->path << ": record " << i + 1 << ": " << p << "\n";
+    for (std::size_t i = 0; i < base.records.size(); ++i) {
+        for (const std::string& p : qsource::checkBaseRecord(base.kind, base.records[i])) {
+            std::cout << base.path << ": record " << i + 1 << ": " << p << "\n";
             ++problems;
         }
     }
-    if (base->empty()) {
-        std::cout << a->path << ": no records\n";
+    if (base.records.empty()) {
+        std::cout << base.path << ": no records\n";
         ++problems;
     }
-    std::cout << a->path << ": " << qsource::answerSpread(a->kind, recordsOf(*base)) << "\n";
+    std::cout << base.path << ": " << qsource::answerSpread(base.kind, recordsOf(base.records))
+              << "\n";
     return problems == 0 ? 0 : 1;
 }
 
@@ -361,8 +369,8 @@ int main(int argc, char** argv) {
     if (command == "compile")
         return compile(args);
     if (command == "dump")
-        return dump(args);
+        return onNamedBase(args, dump);
     if (command == "check")
-        return check(args);
+        return onNamedBase(args, check);
     return usageError("unknown command " + command);
 }

@@ -2,12 +2,26 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "Sounds.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: wavsynth OUTDIR\n"
+    "Synthesises the game's twelve sound effects (NewGame.WAV, Click.WAV, ...) into OUTDIR,\n"
+    "which is made when missing. The sounds are the same bytes at every run.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: wavsynth OUTDIR\n";
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc != 2 || std::string_view(argv[1]).starts_with('-')) {
+        std::cerr << kUsage;
         return 2;
     }
     try {

@@ -1,0 +1,15 @@
+# The layers depend one way: ui -> core -> data. data/ and core/ build without Qt and never
+# include the layers above them.
+function(check_layer folder forbidden)
+  file(GLOB_RECURSE files ${SOURCE}/${folder}/*.cpp ${SOURCE}/${folder}/*.h)
+  foreach(file ${files})
+    file(STRINGS ${file} includes REGEX "^#include")
+    foreach(line ${includes})
+      if(line MATCHES "${forbidden}")
+        message(SEND_ERROR "${file}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+check_layer(data "\"(core|ui|media|app)/|<Q")
+check_layer(core "\"(ui|media|app)/|<Q")

@@ -1,0 +1,15 @@
+# wavsynth --help prints its usage, exits 0 and makes no folder named "--help".
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${WAVSYNTH} --help WORKING_DIRECTORY ${WORK}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "wavsynth --help exited with ${result}: ${err}")
+endif()
+if(NOT out MATCHES "usage: wavsynth OUTDIR")
+  message(FATAL_ERROR "wavsynth --help printed no usage: ${out}")
+endif()
+file(GLOB made ${WORK}/*)
+if(made)
+  message(FATAL_ERROR "wavsynth --help wrote files: ${made}")
+endif()

@@ -1,0 +1,40 @@
+#include "Style.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace ui {
+
+QColor toQColor(core::Color c) {
+    return QColor(core::redOf(c), core::greenOf(c), core::blueOf(c));
+}
+
+QFont toQFont(const core::Font& f) {
+    QFont font(QString::fromStdString(f.name));
+    font.setPointSizeF(f.size);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+void installFontSubstitutes() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    // Comic Neue has no Cyrillic letters; Comfortaa has, in the same friendly spirit.
+    QFont::insertSubstitutions("Comic Sans MS", {"Comfortaa", "Comic Neue"});
+}
+
+void syncWindowTitle(QWidget* window, const std::string& caption) {
+    const QString title = QString::fromStdString(caption);
+    if (window->windowTitle() != title)
+        window->setWindowTitle(title);
+}
+
+void fillBackground(QWidget* widget, core::Color color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, toQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <string>
+
+#include "core/Color.h"
+#include "core/Control.h"
+
+class QWidget;
+
+namespace ui {
+
+// How the game's colours, fonts and captions look in Qt.
+
+QColor toQColor(core::Color c);
+// The Qt font of a control font; the names the game uses are mapped to installed fonts once at
+// start-up (installFontSubstitutes).
+QFont toQFont(const core::Font& f);
+// Maps the font names of the game to fonts that Debian ships.
+void installFontSubstitutes();
+
+// Sets a window's title when it differs from `caption`.
+void syncWindowTitle(QWidget* window, const std::string& caption);
+
+// Fills the widget's background with the colour (a window's face, a shape's fill).
+void fillBackground(QWidget* widget, core::Color color);
+
+}  // namespace ui
