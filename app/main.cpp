@@ -37,13 +37,15 @@ int main(int argc, char** argv) {
     core::SystemRandom random(clock);
     media::QtPlayer player(folder);
     ui::MessagePrompt prompt;
-    core::Program program({folder, random, clock, player, prompt});
+    ui::FontMeter meter;
+    core::Program program({folder, random, clock, player, prompt, meter});
+    // The main window is loaded hidden; the splash shows first and hands over to it.
     program.form1.Form_Load();
-
     ui::Windows windows(program, &player);
     prompt.setParent(&windows.main());
-    windows.main().show();
-    program.handOverFromSplash();
+    program.loadForm10();
     windows.afterEvent();
+    // The goodbye window ends the program, after the main window has gone.
+    app.setQuitOnLastWindowClosed(false);
     return app.exec();
 }

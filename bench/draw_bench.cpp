@@ -31,6 +31,7 @@ class SilentPlayer final : public core::Player {
   public:
     void setDeviceType(std::string_view) override {}
     void setFileName(std::string_view) override {}
+    void setDisplay(std::string_view) override {}
     void command(std::string_view) override {}
     long length() const override { return 0; }
 };
@@ -98,7 +99,8 @@ template <class Check>
 void drawEachTime(benchmark::State& state, core::Random& random, Check check) {
     data::Folder files(folder().dir);
     core::SystemClock clock;
-    core::Program program({files, random, clock, player, prompt});
+    core::FixedTextMeter meter;
+    core::Program program({files, random, clock, player, prompt, meter});
     program.form1.NameBase = "Base3.bdt";
     for (auto _ : state) {
         state.PauseTiming();
@@ -128,7 +130,8 @@ void BM_DrawEntryByEntry(benchmark::State& state) {
     data::Folder files(folder().dir);
     core::SystemClock clock;
     CyclicRandom random({pick(kMiddleLogged), pick(kFree)});
-    core::Program program({files, random, clock, player, prompt});
+    core::FixedTextMeter meter;
+    core::Program program({files, random, clock, player, prompt, meter});
     core::Module1& m = program.module1;
     program.form1.NameBase = "Base3.bdt";
     for (auto _ : state) {

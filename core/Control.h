@@ -11,6 +11,7 @@ struct Font {
     double size = 8.25;  // points
     bool bold = false;
     bool italic = false;
+    bool underline = false;
     bool operator==(const Font&) const = default;
 };
 
@@ -30,11 +31,23 @@ struct Control {
     bool enabled = true;
     int left = 0;  // position in pixels inside the control's container, for controls that move
     int top = 0;
+    int width = 0;  // size in pixels, for controls that size themselves (0: as laid out)
+    int height = 0;
     int value = 0;  // progress and scroll bars; the checked state of option buttons and check boxes
     int maximum = 100;  // progress and scroll bars
     Font font;
     bool operator==(const Control&) const = default;
 };
+
+// A control at a place and of a size, in pixels.
+inline Control placed(int left, int top, int width, int height) {
+    Control c;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
 
 // A box typed into letter by letter: `shown` of `whole` so far, with its tip.
 inline void showTyped(Control& box, const std::string& shown, const std::string& whole) {

@@ -32,6 +32,9 @@ enum class Hover : std::uint8_t {
     Exit = 10,      // Command5
 };
 
+// The fixed credit line that starts the running line.
+std::string runningCreditLine();
+
 // One key press of the main window as the keyboard gives it.
 struct KeyStroke {
     int code = -1;         // Windows-1251 code of its character; -1 for a key that gives none
@@ -47,8 +50,8 @@ struct KeyStroke {
 //
 // The game's own names are kept (see docs/GLOSSARY.md); each carries a one-line gloss.
 // The routines live in files named after their topic: Form1.cpp (ladder display, resets),
-// Form1_RoundFlow.cpp, Form1_Timers.cpp, Form1_Animations.cpp, Form1_Lifelines.cpp,
-// Form1_HostPhrases.cpp, Form1_Keys.cpp, Form1_Sound.cpp.
+// Form1_RoundFlow.cpp, Form1_Timers.cpp, Form1_Animations.cpp, Form1_Presentation.cpp,
+// Form1_Lifelines.cpp, Form1_HostPhrases.cpp, Form1_Keys.cpp, Form1_Sound.cpp.
 class Form1 {
   public:
     explicit Form1(Program& program);
@@ -150,11 +153,13 @@ class Form1 {
     std::string Mesac;                // the month's name, genitive
     std::uint8_t PovBeg = 0;          // tick counter of the running line's rebuild
     std::uint8_t Pov = 0;             // tick counter of the status-bar credit cycle
+    std::string NadpisStatus;         // the credit text of status-bar panel 1
     std::string Pristavka;            // the leader line that follows the title in the caption
 
     // ---- the window ----
-    std::string Caption;
-    bool Enabled = true;  // false while a qualifying, name-entry or call window holds input
+    std::string Caption;   // the title bar: the marquee of the title and the leader
+    bool Visible = false;  // shown once the splash hands over
+    bool Enabled = true;   // false while a qualifying, name-entry or call window holds input
     Cursor MousePointer = Cursor::Arrow;
     bool closed = false;  // the exit was confirmed: the program ends
 
@@ -182,6 +187,9 @@ class Form1 {
     std::array<Control, 4> audienceLabels;
     // The reply panel Picture4(0): the friend's two lines.
     Control Label4, Label6;
+
+    // Width of the running line's frame Picture5, in pixels.
+    static constexpr int kStripWidth = 529;
 
     // The lifeline panels Picture4(0) and Picture4(1).
     static constexpr int kReplyPanel = 0;
@@ -291,6 +299,19 @@ class Form1 {
     // Refused without asking while a game window holds the input.
     bool Form_Unload();
 
+    // ---- start-up (Form1_Presentation.cpp) ----
+    // The splash ends: the answer clock off, the window shown.
+    void showAfterSplash();
+    // Then, with the settings applied and the leader read: the presentation job starts, input
+    // is locked until a game runs, the running line is rebuilt at once, male endings.
+    void startPresentation();
+
+    // ---- the help menu ----
+    void mnuHelpHowToPlay_Click();  // "&Как играть" (F1)
+    void mnuHelpKeys_Click();       // "&Управление" (Ctrl+K)
+    void mnuHelpAuthor_Click();     // "О&б авторе..." (Ctrl+A)
+    void mnuHelpAbout_Click();      // "&О программе..." (Ctrl+P)
+
     // ---- input held by the game's other windows ----
     // A qualifying, name-entry or call window takes the input.
     void yieldInput();
@@ -320,6 +341,9 @@ class Form1 {
     void revealStep();
     void clockStep();
     void hostPictureStep();
+    void runningLineStep();
+    void rebuildRunningLine();
+    void presentationStep();
     void typingStep();
     void buttonFramesStep();
     void audienceStep();

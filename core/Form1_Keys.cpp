@@ -139,6 +139,7 @@ void Form1::ExitToSystem() {
     if (program_.services.prompt.askYesNo("Подтверждение выхода из игры.",
                                           "Вы уверены, что хотите выйти ???")) {
         program_.unloadSecondaryWindows();
+        program_.loadForm12().startClosing();
         CancelNo = 0;
         closed = true;
     } else {
@@ -160,6 +161,22 @@ bool Form1::Form_Unload() {
         return true;
     ExitToSystem();
     return CancelNo == 1;
+}
+
+void Form1::mnuHelpHowToPlay_Click() {
+    program_.loadForm7();
+}
+
+void Form1::mnuHelpKeys_Click() {
+    program_.loadForm8();
+}
+
+void Form1::mnuHelpAuthor_Click() {
+    program_.loadForm11();
+}
+
+void Form1::mnuHelpAbout_Click() {
+    program_.loadForm2();
 }
 
 void Form1::yieldInput() {

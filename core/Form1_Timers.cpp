@@ -29,17 +29,20 @@ void Form1::Timer1_Tick() {
 void Form1::Timer2_Tick() {
     if (Timer4Play)
         revealStep();
+    // The host's picture, the clock labels, the title marquee and the credits.
     if (Timer2Play)
-        hostPictureStep();
+        presentationStep();
 }
 
 void Form1::Timer5_Tick() {
+    if (Timer8Play)
+        runningLineStep();
     if (Timer5Play)
         typingStep();
-    if (Timer6Play && Zal)
-        audienceStep();
     if (Timer6Play && MCS)
         friendStep();
+    if (Timer6Play && Zal)
+        audienceStep();
 }
 
 void Form1::Timer7_Tick() {

@@ -1,6 +1,16 @@
 #include "Program.h"
 
 namespace core {
+namespace {
+
+template <class Form>
+Form& loadOnce(std::optional<Form>& form, Program& program) {
+    if (!form)
+        form.emplace(program);
+    return *form;
+}
+
+}  // namespace
 
 Program::Program(Services s) : services(s), module1(*this), form1(*this) {}
 
@@ -18,9 +28,7 @@ Form4& Program::loadForm4() {
 }
 
 Form5& Program::loadForm5() {
-    if (!form5)
-        form5.emplace(*this);
-    return *form5;
+    return loadOnce(form5, *this);
 }
 
 Form13& Program::loadForm13() {
@@ -28,21 +36,35 @@ Form13& Program::loadForm13() {
     return *form13;
 }
 
+Form10& Program::loadForm10() {
+    return loadOnce(form10, *this);
+}
+Form7& Program::loadForm7() {
+    return loadOnce(form7, *this);
+}
+Form8& Program::loadForm8() {
+    return loadOnce(form8, *this);
+}
+Form2& Program::loadForm2() {
+    return loadOnce(form2, *this);
+}
+Form11& Program::loadForm11() {
+    return loadOnce(form11, *this);
+}
+Form12& Program::loadForm12() {
+    return loadOnce(form12, *this);
+}
+
 void Program::unloadSecondaryWindows() {
-    form13.reset();
+    form2.reset();
     form4.reset();
     form5.reset();
     form6.reset();
-}
-
-void Program::handOverFromSplash() {
-    form1.GameTimer = false;
-    form1.Timer2Play = true;
-    form1.Nagatie = true;
-    form1.PovBeg = 19;
-    form1.setEndings(1);
-    module1.ZagruzkaIni();
-    module1.Lider();
+    form7.reset();
+    form8.reset();
+    form10.reset();
+    form11.reset();
+    form13.reset();
 }
 
 }  // namespace core

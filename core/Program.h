@@ -4,13 +4,16 @@
 
 #include "core/Clock.h"
 #include "core/Form1.h"
+#include "core/Form10.h"
 #include "core/Form13.h"
 #include "core/Form4.h"
 #include "core/Form5.h"
 #include "core/Form6.h"
+#include "core/HelpPages.h"
 #include "core/Module1.h"
 #include "core/Player.h"
 #include "core/Random.h"
+#include "core/TextMeter.h"
 #include "data/Folder.h"
 
 namespace core {
@@ -22,6 +25,7 @@ struct Services {
     const Clock& clock;
     Player& player;
     Prompt& prompt;
+    const TextMeter& meter;
 };
 
 // The whole running game: the shared module, the main window's model and the models of the
@@ -39,6 +43,12 @@ class Program {
     std::optional<Form4> form4;
     std::optional<Form5> form5;
     std::optional<Form13> form13;
+    std::optional<Form10> form10;
+    std::optional<Form7> form7;
+    std::optional<Form8> form8;
+    std::optional<Form2> form2;
+    std::optional<Form11> form11;
+    std::optional<Form12> form12;
 
     // The qualifying window, loaded (hidden) when it is not yet.
     Form6& loadForm6();
@@ -58,11 +68,23 @@ class Program {
     // the main window stays disabled until the one open gives it back.
     bool gameWindowHoldsInput() const { return form6 || form4 || form13; }
 
-    // Closes every window but the main one (the exit was confirmed).
+    // The splash, the help, about and goodbye windows: loaded when they are not yet (opening
+    // one that is open only shows it).
+    Form10& loadForm10();
+    void unloadForm10() { form10.reset(); }
+    Form7& loadForm7();
+    void unloadForm7() { form7.reset(); }
+    Form8& loadForm8();
+    void unloadForm8() { form8.reset(); }
+    Form2& loadForm2();
+    void unloadForm2() { form2.reset(); }
+    Form11& loadForm11();
+    void unloadForm11() { form11.reset(); }
+    Form12& loadForm12();
+    void unloadForm12() { form12.reset(); }
+
+    // Closes every window but the main one and the goodbye window (the exit was confirmed).
     void unloadSecondaryWindows();
-    // What the splash hands over when the main window takes over: the settings loaded and
-    // applied, the leader read, the presentation job on, input locked, male endings.
-    void handOverFromSplash();
 
     // A number for each window model created, so that a view can tell a window opened
     // afresh from the one it drew before.

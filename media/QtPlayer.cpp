@@ -46,10 +46,27 @@ void QtPlayer::setFileName(std::string_view name) {
     fileName_ = name;
 }
 
-void QtPlayer::setVideoOutput(QVideoWidget* widget) {
-    videoOutput_ = widget;
-    if (video_)
-        video_->setVideoOutput(widget);
+void QtPlayer::setDisplay(std::string_view surface) {
+    display_ = surface;
+}
+
+void QtPlayer::addDisplay(const std::string& surface, QVideoWidget* widget) {
+    displays_[surface] = widget;
+}
+
+void QtPlayer::removeDisplay(const std::string& surface) {
+    const auto found = displays_.find(surface);
+    if (found == displays_.end())
+        return;
+    if (videoOutput_ == found->second) {
+        if (video_) {
+            video_->stop();
+            video_->setVideoOutput(static_cast<QVideoWidget*>(nullptr));
+        }
+        videoOutput_ = nullptr;
+        videoOpen_ = false;
+    }
+    displays_.erase(found);
 }
 
 void QtPlayer::command(std::string_view command) {
@@ -148,10 +165,13 @@ void QtPlayer::open() {
         soundPath_ = path;
     } else if (deviceType_ == "AVIVideo") {
         length_ = aviFrameCount(folder_.readAt(fileName_, 0, 4096));
-        if (!video_) {
+        if (!video_)
             video_ = new QMediaPlayer(this);
-            if (videoOutput_)
-                video_->setVideoOutput(videoOutput_);
+        const auto display = displays_.find(display_);
+        QVideoWidget* output = display == displays_.end() ? nullptr : display->second;
+        if (output != videoOutput_) {
+            videoOutput_ = output;
+            video_->setVideoOutput(output);
         }
         video_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
         videoOpen_ = true;

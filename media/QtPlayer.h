@@ -40,11 +40,16 @@ class QtPlayer final : public QObject, public core::Player {
 
     void setDeviceType(std::string_view type) override;
     void setFileName(std::string_view name) override;
+    void setDisplay(std::string_view surface) override;
     void command(std::string_view command) override;
     long length() const override { return length_; }
 
-    // Where video is drawn.
-    void setVideoOutput(QVideoWidget* widget);
+    // The video strips of the open windows, by name ("Form10.Picture1"). A window takes its
+    // strip away again when it closes.
+    void addDisplay(const std::string& surface, QVideoWidget* widget);
+    void removeDisplay(const std::string& surface);
+    // The strip the video is drawn on now (for tests); null when none.
+    QVideoWidget* videoOutput() const { return videoOutput_; }
 
     // The path of the sound file open now; empty when none is (for tests).
     const std::string& openSound() const { return soundPath_; }
@@ -84,6 +89,8 @@ class QtPlayer final : public QObject, public core::Player {
     QTimer feedTimer_;
 
     QMediaPlayer* video_ = nullptr;
+    std::map<std::string, QVideoWidget*> displays_;
+    std::string display_;
     QVideoWidget* videoOutput_ = nullptr;
     bool videoOpen_ = false;
     long length_ = 0;

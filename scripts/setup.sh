@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-comic-neue fonts-comfortaa
-  xvfb xdotool imagemagick pulseaudio pulseaudio-utils
+  xvfb xdotool imagemagick pulseaudio pulseaudio-utils ffmpeg
 )
 missing=()
 for p in "${packages[@]}"; do

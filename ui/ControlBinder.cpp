@@ -104,6 +104,9 @@ void ControlBinder::apply(Entry& e) {
     }
     if (e.movable && (all || now.left != was.left || now.top != was.top))
         w->move(now.left + e.shift.x(), now.top + e.shift.y());
+    // A control that sizes itself (the running line's parts) takes the model's size.
+    if (e.movable && now.width > 0 && (all || now.width != was.width || now.height != was.height))
+        w->resize(now.width, now.height);
     if (all || now.enabled != was.enabled)
         w->setEnabled(now.enabled);
     if (all || now.visible != was.visible)

@@ -29,8 +29,8 @@ enum class ControlKind {
 // last sync, so the view can call it after every handler and every tick.
 class ControlBinder {
   public:
-    // `movable`: the control's left/top, moved by `shift`, place the widget (others keep the
-    // place they were given).
+    // `movable`: the control's left/top, moved by `shift`, place the widget, and its width and
+    // height, when set, size it (others keep the place they were given).
     void bind(QWidget* widget, const core::Control& control, ControlKind kind, bool movable = false,
               QPoint shift = {});
     void sync();

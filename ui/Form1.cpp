@@ -15,7 +15,9 @@
 #include "core/Program.h"
 #include "data/Cp1251.h"
 #include "ui/Art.h"
+#include "ui/RunningLine.h"
 #include "ui/Style.h"
+#include "ui/TextFit.h"
 #include "ui/Widgets.h"
 #include "ui/Windows.h"
 
@@ -119,6 +121,31 @@ void Form1::buildMenus() {
         windows_.handle([this] { model_.mnuGameExit_Click(); });
     });
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
+    struct Item {
+        const char* caption;
+        QKeySequence keys;
+        void (core::Form1::*click)();
+    };
+    const Item items[] = {
+        {"&Как играть", Qt::Key_F1, &core::Form1::mnuHelpHowToPlay_Click},
+        {"&Управление", Qt::CTRL | Qt::Key_K, &core::Form1::mnuHelpKeys_Click},
+        {nullptr, {}, nullptr},
+        {"О&б авторе...", Qt::CTRL | Qt::Key_A, &core::Form1::mnuHelpAuthor_Click},
+        {"&О программе...", Qt::CTRL | Qt::Key_P, &core::Form1::mnuHelpAbout_Click},
+    };
+    for (const Item& i : items) {
+        if (!i.caption) {
+            help->addSeparator();
+            continue;
+        }
+        QAction* action = help->addAction(QString::fromUtf8(i.caption), this, [this, c = i.click] {
+            windows_.handle([this, c] { (model_.*c)(); });
+        });
+        action->setShortcut(i.keys);
+        helpActions_.push_back(action);
+    }
 }
 
 void Form1::hoverCode(QWidget* widget, core::Hover code) {
@@ -201,8 +228,8 @@ void Form1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The window goes; the goodbye window ends the program.
     event->accept();
-    QApplication::quit();
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -331,7 +358,7 @@ void Form1::buildLifelineFrame(QWidget* area) {
     binder_.bind(conversation, model_.Conversation, ControlKind::TransparentLabel);
 
     host_ = makePicture(frame, "Image8", QRect(232, 53, 124, 124), "host0");
-    host_->setScaledContents(true);
+    // The frames are drawn at the picture's size: nothing is scaled at each frame.
     hostFrames_ = frames("host", 2, host_->size());
     binder_.bind(host_, model_.Image8, ControlKind::Image);
 
@@ -396,10 +423,10 @@ void Form1::buildBottom(QWidget* area) {
     hoverCode(takeMoney_, core::Hover::TakeMoney);
     hoverCode(exit_, core::Hover::Exit);
 
-    QLabel* strip = makeLabel(area, "Picture5", QRect(0, 376, kClientWidth, 25));
-    strip->setFrameShape(QFrame::Panel);
-    strip->setFrameShadow(QFrame::Sunken);
-    binder_.bind(strip, model_.Picture5, ControlKind::Picture);
+    runningLine_ = new RunningLine(area, model_.Picture5, model_.Picture6,
+                                   {&model_.Label11, &model_.Label12, &model_.Label13});
+    runningLine_->setObjectName("Picture5");
+    runningLine_->setGeometry(0, 376, kClientWidth, 25);
 
     const int widths[4] = {229, 100, 100, 100};
     int left = 0;
@@ -417,6 +444,7 @@ void Form1::buildBottom(QWidget* area) {
 
 void Form1::sync() {
     binder_.sync();
+    runningLine_->sync();
     // The animated pictures show the frame their model names.
     auto showFrame = [](const std::vector<QPixmap>& set, int frame, int& shown, auto&& apply) {
         if (frame == shown || frame < 0 || frame >= static_cast<int>(set.size()))
@@ -437,6 +465,11 @@ void Form1::sync() {
         model_.MousePointer == core::Cursor::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
         setCursor(shape);
+    // Shown once the splash hands over; hidden only by closing.
+    if (model_.Visible && !shown_) {
+        shown_ = true;
+        show();
+    }
     // Closing asks first (a modal box): that happens once the event that asked is over.
     if (model_.closeRequested) {
         model_.closeRequested = false;

@@ -22,6 +22,7 @@ class Program;
 
 namespace ui {
 
+class RunningLine;
 class Windows;
 
 // The main window: draws the model core::Form1 at the places of its layout and forwards the
@@ -60,6 +61,10 @@ class Form1 : public QMainWindow {
     QProgressBar* audienceBar(int v) const { return audienceBars_[v - 1]; }
     QAction* newGameAction() const { return newGame_; }
     QAction* leadersAction() const { return leaders_; }
+    // The running line.
+    RunningLine* runningLine() const { return runningLine_; }
+    // The help menu's items: how to play, keys, about the author, about the program.
+    QAction* helpAction(int i) const { return helpActions_[static_cast<std::size_t>(i)]; }
 
   protected:
     bool event(QEvent* event) override;
@@ -91,6 +96,9 @@ class Form1 : public QMainWindow {
     Windows& windows_;
     ControlBinder binder_;
     bool placed_ = false;
+    bool shown_ = false;
+    std::vector<QAction*> helpActions_;
+    RunningLine* runningLine_ = nullptr;
     bool inputOpen_ = true;
 
     QTimer timer1_, timer2_, timer5_, timer7_;

@@ -1,5 +1,6 @@
 #include "Style.h"
 
+#include <QFontMetrics>
 #include <QPalette>
 #include <QWidget>
 
@@ -14,6 +15,7 @@ QFont toQFont(const core::Font& f) {
     font.setPointSizeF(f.size);
     font.setBold(f.bold);
     font.setItalic(f.italic);
+    font.setUnderline(f.underline);
     return font;
 }
 
@@ -35,6 +37,15 @@ void fillBackground(QWidget* widget, core::Color color) {
     palette.setColor(QPalette::Window, toQColor(color));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+int FontMeter::width(const core::Font& font, std::string_view text) const {
+    return QFontMetrics(toQFont(font))
+        .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int FontMeter::height(const core::Font& font) const {
+    return QFontMetrics(toQFont(font)).height();
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "core/Color.h"
 #include "core/Control.h"
+#include "core/TextMeter.h"
 
 class QWidget;
 
@@ -25,5 +26,12 @@ void syncWindowTitle(QWidget* window, const std::string& caption);
 
 // Fills the widget's background with the colour (a window's face, a shape's fill).
 void fillBackground(QWidget* widget, core::Color color);
+
+// How wide the screen draws a text, with the fonts installed.
+class FontMeter final : public core::TextMeter {
+  public:
+    int width(const core::Font& font, std::string_view text) const override;
+    int height(const core::Font& font) const override;
+};
 
 }  // namespace ui

@@ -188,7 +188,22 @@ void setFittedText(QWidget* widget, const QString& text, const QFont& font,
         const QString sizing =
             !layoutText.isEmpty() && layoutText.startsWith(text) ? layoutText : text;
         const bool breakLines = qobject_cast<const QPushButton*>(widget) != nullptr;
-        const FittedText fitted = fitText(sizing, font, *area, breakLines);
+        // A box typed letter by letter asks for the same fit at every letter: it is kept.
+        const QString key = sizing + QChar(0) + font.key() + QChar(0) +
+                            QString::number(area->size.width()) + 'x' +
+                            QString::number(area->size.height());
+        FittedText fitted;
+        if (widget->property("fitKey").toString() == key) {
+            fitted = {widget->property("fitFont").value<QFont>(),
+                      widget->property("fitText").toString(),
+                      widget->property("fitWhole").toBool()};
+        } else {
+            fitted = fitText(sizing, font, *area, breakLines);
+            widget->setProperty("fitKey", key);
+            widget->setProperty("fitFont", fitted.font);
+            widget->setProperty("fitText", fitted.text);
+            widget->setProperty("fitWhole", fitted.fits);
+        }
         chosen = fitted.font;
         // Text boxes keep their text whole (what the player typed, a question being typed);
         // a typed prefix wraps by itself.

@@ -43,7 +43,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry) {
 void ShapeWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1));
+    p.setPen(outline_ ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
     p.setBrush(palette().color(QPalette::Window));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (radius_ == kEllipse) {

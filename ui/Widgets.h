@@ -32,17 +32,19 @@ ClickableLabel* makeClickableLabel(QWidget* parent, const char* name, QRect geom
                                    Qt::Alignment align = Qt::AlignCenter);
 
 // A filled shape: a rectangle, or a rounded rectangle when `radius` > 0; its fill is the
-// palette's Window colour.
+// palette's Window colour, with a thin black outline unless `outline` is false.
 class ShapeWidget : public QWidget {
   public:
     static constexpr int kEllipse = -1;  // as `radius`: an ellipse
-    explicit ShapeWidget(QWidget* parent, int radius = 0) : QWidget(parent), radius_(radius) {}
+    explicit ShapeWidget(QWidget* parent, int radius = 0, bool outline = true)
+        : QWidget(parent), radius_(radius), outline_(outline) {}
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     int radius_;
+    bool outline_;
 };
 
 }  // namespace ui

@@ -6,6 +6,9 @@
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
+#include "ui/PageWindow.h"
+
+#include <QCoreApplication>
 
 namespace ui {
 namespace {
@@ -33,6 +36,8 @@ Windows::Windows(core::Program& program, media::QtPlayer* player, bool timers)
 }
 
 Windows::~Windows() {
+    for (auto* page : {&form10_, &form7_, &form8_, &form2_, &form11_, &form12_})
+        page->reset();
     form13_.reset();
     form5_.reset();
     form4_.reset();
@@ -51,8 +56,17 @@ void Windows::afterEvent() {
     follow(form4_, program_.form4, *this);
     follow(form5_, program_.form5, *this);
     follow(form13_, program_.form13, *this);
+    follow(form10_, program_.form10, *this);
+    follow(form7_, program_.form7, *this);
+    follow(form8_, program_.form8, *this);
+    follow(form2_, program_.form2, *this);
+    follow(form11_, program_.form11, *this);
+    follow(form12_, program_.form12, *this);
     form1_->sync();
     inSync_ = false;
+    // The exit was confirmed and the goodbye window is gone: the program ends.
+    if (program_.form1.closed && !program_.form12)
+        QCoreApplication::quit();
 }
 
 }  // namespace ui

@@ -19,6 +19,7 @@ class Form4;
 class Form5;
 class Form6;
 class Form13;
+class PageWindow;
 
 // The views of all open windows. A window's view exists exactly while its model does: after
 // every event (a click, a key, a tick) afterEvent() opens the views of models that were loaded,
@@ -40,7 +41,14 @@ class Windows {
     Form4* nameEntry() { return form4_.get(); }
     Form5* leaderboard() { return form5_.get(); }
     Form13* call() { return form13_.get(); }
+    PageWindow* splash() { return form10_.get(); }
+    PageWindow* howToPlay() { return form7_.get(); }
+    PageWindow* keys() { return form8_.get(); }
+    PageWindow* about() { return form2_.get(); }
+    PageWindow* author() { return form11_.get(); }
+    PageWindow* goodbye() { return form12_.get(); }
 
+    // Also ends the program once the exit was confirmed and the goodbye window has closed.
     void afterEvent();
 
     // Runs a model handler of a view, then brings every window up to date. The handler may
@@ -68,6 +76,7 @@ class Windows {
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form5> form5_;
     std::unique_ptr<Form13> form13_;
+    std::unique_ptr<PageWindow> form10_, form7_, form8_, form2_, form11_, form12_;
 };
 
 }  // namespace ui

@@ -170,7 +170,8 @@ TEST(Leaderboard, UnwritableFolderStillRanksForTheRun) {
     testing_support::FakeClock clock;
     testing_support::RecordingPlayer player;
     testing_support::ScriptedPrompt prompt;
-    Program program(Services{folder, random, clock, player, prompt});
+    FixedTextMeter meter;
+    Program program(Services{folder, random, clock, player, prompt, meter});
     program.form1.Dengi = 1000;
     program.module1.ProverkaRekorda();
     EXPECT_EQ(program.module1.Mesto, 23);

@@ -24,7 +24,8 @@ TEST(ShippedBases, CountsSpreadAndLifelineFields) {
     testing_support::FakeClock clock;
     testing_support::RecordingPlayer player;
     testing_support::ScriptedPrompt prompt;
-    Program program(Services{folder, random, clock, player, prompt});
+    FixedTextMeter meter;
+    Program program(Services{folder, random, clock, player, prompt, meter});
     std::set<std::string> questions;
     for (const Base& base : {Base{"Base1.bdt", 150, false}, Base{"Base2.bdt", 150, false},
                              Base{"Base3.bdt", 150, false}, Base{"Base4.bdt", 50, true}}) {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -223,15 +224,20 @@ QProcessEnvironment environment(bool onX) {
     return env;
 }
 
-// The window whose title matches, waiting for it to appear; empty after the timeout.
-QString findWindow(const QProcessEnvironment& env, const QString& title) {
+// The shown window whose title matches (and that is at least `minWidth` wide), waiting for
+// it to appear; empty after the timeout.
+QString findWindow(const QProcessEnvironment& env, const QString& title, int minWidth = 0) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 15000) {
-        if (auto out = run("xdotool", {"search", "--name", title}, env, 3000)) {
-            const QStringList ids = out->split('\n', Qt::SkipEmptyParts);
-            if (!ids.isEmpty())
-                return ids.first();
+    while (t.elapsed() < 20000) {
+        if (auto out = run("xdotool", {"search", "--onlyvisible", "--name", title}, env, 3000)) {
+            for (const QString& id : out->split('\n', Qt::SkipEmptyParts)) {
+                const auto geometry = run("xdotool", {"getwindowgeometry", "--shell", id}, env);
+                const QRegularExpression width("WIDTH=(\\d+)");
+                const auto match = width.match(geometry.value_or(QString()));
+                if (match.hasMatch() && match.captured(1).toInt() >= minWidth)
+                    return id;
+            }
         }
         pause(100);
     }
@@ -241,6 +247,15 @@ QString findWindow(const QProcessEnvironment& env, const QString& title) {
 bool press(const QProcessEnvironment& env, const QString& window, const QString& keys) {
     return run("xdotool", {"windowfocus", "--sync", window}, env) &&
            run("xdotool", QStringList{"key", "--delay", "80"} + keys.split(' '), env).has_value();
+}
+
+// The game's main window once the splash is over: a key on the splash ends it. The main
+// window is the one at least as wide as its client area (its title scrolls).
+QString mainWindowAfterSplash(const QProcessEnvironment& env) {
+    const QString splash = findWindow(env, "ВИКТОРИНУС");
+    if (splash.isEmpty() || !press(env, splash, "space"))
+        return {};
+    return findWindow(env, ".", 529);
 }
 
 // A left click at (x, y) of the window's client area.
@@ -344,8 +359,16 @@ void LiveTest::aNewGameIsHeard() {
     env.insert("DISPLAY", x.display());
     Game game;
     QVERIFY(game.start(env, true));
-    const QString window = findWindow(env, "ВИКТОРИНУС");
-    QVERIFY2(!window.isEmpty(), "the main window appears");
+    // The splash plays the intro video: its strip changes from one moment to the next.
+    const QString splash = findWindow(env, "ВИКТОРИНУС");
+    QVERIFY2(!splash.isEmpty(), "the splash appears first");
+    pause(600);
+    const QImage first = shot(env, splash).copy(0, 0, 420, 120);
+    pause(700);
+    const QImage later = shot(env, splash).copy(0, 0, 420, 120);
+    QVERIFY2(!first.isNull() && first != later, "the intro video plays on the splash");
+    const QString window = mainWindowAfterSplash(env);
+    QVERIFY2(!window.isEmpty(), "the main window appears after the splash");
     Recorder rec;
     QVERIFY(rec.start(env));
     QVERIFY(press(env, window, "F2"));
@@ -362,7 +385,7 @@ void LiveTest::theProgramStartsWithItsDefaultFilesAndExitsWhenConfirmed() {
     env.insert("DISPLAY", x.display());
     Game game;
     QVERIFY(game.start(env, false));
-    const QString window = findWindow(env, "ВИКТОРИНУС");
+    const QString window = mainWindowAfterSplash(env);
     QVERIFY(!window.isEmpty());
     const std::string settings = data::encodeSettings(data::IniRec{});
     QCOMPARE(fileOnceWritten(game.file("Tarvo.ini"), settings), settings);
@@ -373,7 +396,12 @@ void LiveTest::theProgramStartsWithItsDefaultFilesAndExitsWhenConfirmed() {
     const QString box = findWindow(env, "Подтверждение выхода из игры.");
     QVERIFY2(!box.isEmpty(), "the exit is confirmed in a message box");
     QVERIFY(press(env, box, "Tab Return"));
+    // The goodbye window types its message and ends the program about 7.5 s later.
+    QElapsedTimer goodbye;
+    goodbye.start();
+    QVERIFY2(!findWindow(env, "Ну, пока !!!").isEmpty(), "the goodbye window appears");
     QVERIFY2(game.process().waitForFinished(20000), "the program ends");
+    QVERIFY2(goodbye.elapsed() > 5000, "not before the goodbye has been said");
     QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(game.process().exitCode(), 0);
 }
@@ -393,7 +421,7 @@ void LiveTest::aGameIsHeardAndTheHostMoves() {
                                                  data::Shifr("Бета"), data::Shifr("Гамма"),
                                                  data::Shifr("Дельта"), 1, "2", "3"}));
     QVERIFY(game.start(env, true));
-    const QString main = findWindow(env, "ВИКТОРИНУС");
+    const QString main = mainWindowAfterSplash(env);
     QVERIFY(!main.isEmpty());
 
     // The host's picture beside the bubble changes from one moment to the next.

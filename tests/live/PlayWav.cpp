@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     core::SystemRandom random(clock);
     media::QtPlayer player(folder);
     NoPrompt prompt;
-    core::Program program({folder, random, clock, player, prompt});
+    core::FixedTextMeter meter;
+    core::Program program({folder, random, clock, player, prompt, meter});
     program.form1.SoundDaNet = true;
 
     std::string line;

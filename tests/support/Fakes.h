@@ -65,6 +65,9 @@ class RecordingPlayer final : public core::Player {
     void setFileName(std::string_view name) override {
         log.push_back("FileName " + std::string(name));
     }
+    void setDisplay(std::string_view surface) override {
+        log.push_back("Display " + std::string(surface));
+    }
     void command(std::string_view command) override { log.emplace_back(command); }
     long length() const override { return frames; }
     // The files played, in order ("Play" after "FileName x").

@@ -29,7 +29,7 @@ GameFixture::GameFixture() {
                                               "Вега", 3, "1", "4")}));
     program.form1.Form_Load();
     stock();
-    program.handOverFromSplash();
+    program.loadForm10().ExitToGame();
 }
 
 void GameFixture::stock(int) {

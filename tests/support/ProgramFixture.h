@@ -18,7 +18,8 @@ struct ProgramFixture {
     FakeClock clock;
     RecordingPlayer player;
     ScriptedPrompt prompt;
-    core::Program program{core::Services{folder, random, clock, player, prompt}};
+    core::FixedTextMeter meter;
+    core::Program program{core::Services{folder, random, clock, player, prompt, meter}};
     core::Form1& f1 = program.form1;
     core::Module1& m1 = program.module1;
 };

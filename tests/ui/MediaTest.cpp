@@ -29,6 +29,7 @@ class MediaTest : public QObject {
   private slots:
     void aviFrameCountFromTheHeader();
     void soundsOpenByNameWithoutRegardToCase();
+    void theIntroVideoTheBuildMakes();
 };
 
 void MediaTest::aviFrameCountFromTheHeader() {
@@ -64,6 +65,23 @@ void MediaTest::soundsOpenByNameWithoutRegardToCase() {
     player.command("Play");  // silence, no error
     QVERIFY(player.openSound().empty());
     QCOMPARE(player.length(), 0L);
+}
+
+void MediaTest::theIntroVideoTheBuildMakes() {
+    // Three seconds at 24 frames a second, MJPEG, and no sound track.
+    data::Folder folder(VIKTORINUS_GAME_DATA_DIR);
+    const std::optional<std::string> avi = folder.read("VEGOInc.AVI");
+    QVERIFY(avi && avi->size() > 1000);
+    QCOMPARE(media::aviFrameCount(*avi), 72L);
+    QVERIFY(avi->find("vidsMJPG") != std::string::npos);
+    QVERIFY(avi->find("auds") == std::string::npos);
+    // Opened, the player reports that length; the splash waits 72 x 42 ms for it.
+    media::QtPlayer player(folder);
+    player.setDeviceType("AVIVideo");
+    player.setFileName("vegoinc.avi");
+    player.command("Open");
+    QCOMPARE(player.length(), 72L);
+    player.command("Close");
 }
 
 QTEST_MAIN(MediaTest)

@@ -11,6 +11,7 @@
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
+#include "ui/PageWindow.h"
 #include "ui/Style.h"
 #include "ui/Windows.h"
 
@@ -54,6 +55,50 @@ void lifelines() {
     for (int i = 0; i < 80; ++i)
         w.tick5();
     save(&w, "friend-reply");
+}
+
+// The splash, the help and about windows and the goodbye window; the running line moving.
+void pages() {
+    testing_support::ProgramFixture s;
+    s.f1.Form_Load();
+    ui::Windows splashWindows(s.program, nullptr, false);
+    s.program.loadForm10();
+    splashWindows.afterEvent();
+    splashWindows.splash()->tick(0);
+    save(splashWindows.splash(), "splash");
+
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    t.f1.SdvigBegStroki = -4;
+    for (int i = 0; i < 40; ++i)
+        w.tick5();
+    for (int i = 0; i < 3; ++i)
+        w.tick2();
+    save(&w, "main-running-line");
+    const std::pair<void (core::Form1::*)(), ui::PageWindow* (ui::Windows::*)()> help[] = {
+        {&core::Form1::mnuHelpHowToPlay_Click, &ui::Windows::howToPlay},
+        {&core::Form1::mnuHelpKeys_Click, &ui::Windows::keys},
+        {&core::Form1::mnuHelpAuthor_Click, &ui::Windows::author},
+        {&core::Form1::mnuHelpAbout_Click, &ui::Windows::about},
+    };
+    const char* names[4] = {"how-to-play", "keys", "author", "about"};
+    for (int i = 0; i < 4; ++i) {
+        (t.f1.*help[i].first)();
+        windows.afterEvent();
+        save((windows.*help[i].second)(), names[i]);
+    }
+    t.prompt.answer = true;
+    w.close();
+    for (int i = 0; i < 12; ++i)
+        windows.goodbye()->tick(1);
+    windows.goodbye()->tick(0);
+    windows.goodbye()->tick(0);
+    save(windows.goodbye(), "goodbye-typing");
+    for (int i = 0; i < 40; ++i)
+        windows.goodbye()->tick(1);
+    save(windows.goodbye(), "goodbye-done");
 }
 
 }  // namespace
@@ -110,5 +155,6 @@ int main(int argc, char** argv) {
     windows.afterEvent();
     save(windows.leaderboard(), "leaderboard-new-entry");
     lifelines();
+    pages();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
+#include "ui/PageWindow.h"
 #include "ui/Style.h"
 #include "ui/TextFit.h"
 #include "ui/Windows.h"
@@ -115,6 +116,7 @@ class TextFitTest : public QObject {
     void qualifyingWindow();
     void nameEntryAndLeaderboard();
     void callWindow();
+    void helpAboutSplashAndGoodbyeWindows();
 };
 
 void TextFitTest::mainWindow() {
@@ -265,6 +267,37 @@ void TextFitTest::callWindow() {
         QVERIFY2(width <= friends->width() - 30, qPrintable(friends->itemText(i)));
     }
     EXPECT_ALL_FIT(call, "the call window");
+}
+
+void TextFitTest::helpAboutSplashAndGoodbyeWindows() {
+    App a;
+    a.t.f1.ColZriteley = 5000;  // the longest voters' line
+    for (void (core::Form1::*open)() :
+         {&core::Form1::mnuHelpHowToPlay_Click, &core::Form1::mnuHelpKeys_Click,
+          &core::Form1::mnuHelpAuthor_Click, &core::Form1::mnuHelpAbout_Click}) {
+        (a.t.f1.*open)();
+    }
+    a.windows.afterEvent();
+    for (ui::PageWindow* page :
+         {a.windows.howToPlay(), a.windows.keys(), a.windows.author(), a.windows.about()}) {
+        QVERIFY(page);
+        EXPECT_ALL_FIT(page, page->windowTitle());
+    }
+    // The splash with each of its three credits and the version.
+    App s;
+    s.t.program.loadForm10();
+    s.windows.afterEvent();
+    for (int i = 0; i < 3; ++i) {
+        s.windows.splash()->tick(0);
+        EXPECT_ALL_FIT(s.windows.splash(), "the splash");
+    }
+    // The goodbye window with its whole message.
+    App g;
+    g.t.prompt.answer = true;
+    g.w.close();
+    for (int i = 0; i < 40; ++i)
+        g.windows.goodbye()->tick(1);
+    EXPECT_ALL_FIT(g.windows.goodbye(), "the goodbye");
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,373 @@
+// The help, about and goodbye windows: mostly fixed texts on a page.
+
+#include "HelpPages.h"
+
+#include "core/Credits.h"
+#include "core/NumberText.h"
+#include "core/Program.h"
+#include "data/Utf8.h"
+
+namespace core {
+namespace {
+
+constexpr Color kCyan = rgb(0, 255, 255);
+constexpr Color kDarkBlue = rgb(0, 0, 128);
+constexpr Color kLightGreen = rgb(128, 255, 128);
+constexpr int kHelpWidth = 460;
+
+const Font kTitleFont{"MS Sans Serif", 16, true, false};
+const Font kBoldFont{"MS Sans Serif", 8.25, true, false};
+
+PageItem videoStrip() {
+    PageItem video;
+    video.name = "Picture1";
+    video.kind = PageItem::Kind::Video;
+    video.control = placed(20, 8, 420, 120);
+    video.control.back = kCyan;
+    return video;
+}
+
+PageItem title(std::string name, std::string text, int top) {
+    PageItem t =
+        pageLabel(std::move(name), std::move(text), 0, top, kHelpWidth, 30, kRed, kTitleFont);
+    t.centred = true;
+    t.wrap = false;
+    return t;
+}
+
+PageItem button(std::string name, std::string caption, int left, int top, int width,
+                std::function<void()> click) {
+    PageItem b;
+    b.name = std::move(name);
+    b.kind = PageItem::Kind::Button;
+    b.control = placed(left, top, width, 28);
+    b.control.caption = std::move(caption);
+    b.click = std::move(click);
+    return b;
+}
+
+PageItem shape(std::string name, PageItem::Kind kind, Color colour, int left, int top, int width,
+               int height) {
+    PageItem s;
+    s.name = std::move(name);
+    s.kind = kind;
+    s.control = placed(left, top, width, height);
+    s.control.back = colour;
+    return s;
+}
+
+// Five thin lines in shades of blue above the buttons.
+void addLines(Page& page, int top) {
+    const Color shades[5] = {rgb(0, 0, 255), rgb(40, 80, 255), rgb(80, 140, 255),
+                             rgb(120, 190, 255), rgb(170, 225, 255)};
+    for (int i = 0; i < 5; ++i) {
+        page.add(shape("Line" + std::to_string(i + 1), PageItem::Kind::Line, shades[i], 12,
+                       top + 2 * i, kHelpWidth - 24, 1));
+    }
+}
+
+// The video strip's clock: the video again once it has played; without a video it stops.
+void restartVideo(Program& program, PageTimer& clock, const char* strip) {
+    clock.interval = videoInterval(playIntroVideo(program.services.player, strip));
+    if (clock.interval == 0)
+        clock.enabled = false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- how to play
+
+Form7::Form7(Program& program) : Page(program, "Form7", "Как играть", kCyan, kHelpWidth, 578) {
+    add(videoStrip());
+    add(title("Label2", "Как играть", 132));
+    struct Text {
+        const char* name;
+        const char* text;
+        int top, height;
+    };
+    const Text texts[] = {
+        {"Label1",
+         "Для того чтобы начать игру необходимо нажать клавишу F2 или выбрать \"Новая\" в меню "
+         "\"Игра\"",
+         166, 32},
+        {"Label3",
+         "Начав игру вам предстоит сначала пройти отборочный тур, в котором будет необходимо "
+         "расположить в правильном порядке четыре варианта. Как только это будет сделано вы "
+         "попадете непосредственно в игру.",
+         200, 48},
+        {"Label4",
+         "Теперь вам уже предстоит отвечать на вопросы, после каждого правильного ответа вы "
+         "будете подниматься на один уровень вверх, и... так до пятнадцатого уровня.",
+         250, 32},
+        {"Label5",
+         "При неправильном ответе вы выбываете из игры, все \"заработанные\" к этому моменту "
+         "деньги теряете. Так же, в любой момент игры, можно забрать уже заработанные деньги.",
+         284, 48},
+        {"Label6",
+         "Но есть две \"несгораемые\" суммы, которые у вас останутся даже при ошибочном ответе "
+         "на последующие вопросы - это 1000 и 32000 рублей.",
+         334, 32},
+    };
+    for (const Text& t : texts)
+        add(pageLabel(t.name, t.text, 12, t.top, kHelpWidth - 24, t.height, kBlue));
+    add(pageLabel("Label7", "Еще есть три подсказки:", 12, 370, kHelpWidth - 24, 16, kDarkBlue,
+                  kBoldFont));
+    const std::string voters = "Мнение зала - голосование производится среди" +
+                               numberText(program.form1.ColZriteley, 7) + " виртуальных зрителей.";
+    struct Bullet {
+        const char* shape;
+        const char* name;
+        std::string text;
+        int top;
+        const char* warning;
+        const char* warningText;
+    };
+    const Bullet bullets[] = {
+        {"Shape1", "Label8",
+         "Пятьдесят на пятьдесят - компьютер убирает два заведомо неверных варианта.", 388, nullptr,
+         nullptr},
+        {"Shape2", "Label9", voters, 422, "Label10", "Внимание! Большинство не всегда право."},
+        {"Shape3", "Label11",
+         "Звонок другу - виртуальный друг, которого вы выберете, даст правильный, по его "
+         "мнению, ответ. (Может и вовсе не дать ответа).",
+         472, "Label12", "Внимание! Друг не всегда прав."},
+    };
+    for (const Bullet& b : bullets) {
+        add(shape(b.shape, PageItem::Kind::Shape, kDarkBlue, 16, b.top + 4, 6, 6));
+        add(pageLabel(b.name, b.text, 28, b.top, kHelpWidth - 40, 32, kDarkBlue));
+        if (b.warning) {
+            PageItem w = pageLabel(b.warning, b.warningText, 28, b.top + 32, kHelpWidth - 40, 16,
+                                   kRed, kBoldFont);
+            w.control.font.underline = true;
+            add(w);
+        }
+    }
+    addLines(*this, 526);
+    PageItem ok = button("Command1", "Все, прочитал", 12, 540, 140, [this] { Command1_Click(); });
+    ok.isDefault = true;
+    add(ok);
+    add(button("Command2", "Кнопки управления", 160, 540, 140, [this] { Command2_Click(); }));
+    add(button("Command3", "О программе...", 308, 540, 140, [this] { Command3_Click(); }));
+    closeClicked = [this] { Command1_Click(); };
+    timers.push_back(PageTimer{1, true, [this] { Timer1_Tick(); }});
+}
+
+void Form7::Timer1_Tick() {
+    restartVideo(program_, timers[0], kVideoStrip);
+}
+
+void Form7::Command1_Click() {
+    program_.unloadForm7();
+}
+
+void Form7::Command2_Click() {
+    Program& program = program_;
+    program.loadForm8();
+    program.unloadForm7();
+}
+
+void Form7::Command3_Click() {
+    Program& program = program_;
+    program.loadForm2();
+    program.unloadForm7();
+}
+
+// ---------------------------------------------------------------- keys
+
+Form8::Form8(Program& program)
+    : Page(program, "Form8", "Управление в игре", kCyan, kHelpWidth, 478) {
+    add(videoStrip());
+    add(title("Label1", "Кнопки управления:", 132));
+    const std::pair<const char*, const char*> keys[] = {
+        {"Label9", "F1 - как играть"},
+        {"Label8", "F2 - новая игра"},
+        {"Label2", "A,B,C,D - кнопки ответов"},
+        {"Label3", "1 - пятьдесят на пятьдесят"},
+        {"Label5", "2 - звонок в МЧС"},
+        {"Label4", "3 - мнение зала"},
+        {"Label6", "Ctrl+M - взять деньги"},
+        {"Label7", "Ctrl+Q - выход из игры"},
+        {"Label10", "Ctrl+I - информация о вопросах"},
+        {"Label13", "Ctrl+K - управление в игре"},
+        {"Label15", "Ctrl+O - настройки игры"},
+        {"Label11", "Ctrl+T - таблица лидеров"},
+        {"Label16", "Ctrl+A - об авторе"},
+        {"Label14", "Ctrl+P - о программе \"ВИКТОРИНУС\""},
+    };
+    int top = 166;
+    for (const auto& [name, text] : keys) {
+        PageItem line = pageLabel(name, text, 40, top, kHelpWidth - 80, 18, kBlue);
+        line.wrap = false;
+        add(line);
+        top += 18;
+    }
+    addLines(*this, 424);
+    PageItem ok = button("Command1", "Все, прочитал", 12, 440, 140, [this] { Command1_Click(); });
+    ok.isDefault = true;
+    add(ok);
+    add(button("Command2", "О программе...", 160, 440, 140, [this] { Command2_Click(); }));
+    add(button("Command3", "Как играть", 308, 440, 140, [this] { Command3_Click(); }));
+    closeClicked = [this] { Command1_Click(); };
+    timers.push_back(PageTimer{1, true, [this] { Timer1_Tick(); }});
+}
+
+void Form8::Timer1_Tick() {
+    restartVideo(program_, timers[0], kVideoStrip);
+}
+
+void Form8::Command1_Click() {
+    program_.unloadForm8();
+}
+
+void Form8::Command2_Click() {
+    Program& program = program_;
+    program.loadForm2();
+    program.unloadForm8();
+}
+
+void Form8::Command3_Click() {
+    Program& program = program_;
+    program.loadForm7();
+    program.unloadForm8();
+}
+
+// ---------------------------------------------------------------- about the program
+
+Form2::Form2(Program& program) : Page(program, "Form2", "О программе ...", kBlue, 420, 330) {
+    PageItem picture;
+    picture.name = "Image1";
+    picture.kind = PageItem::Kind::Picture;
+    picture.art = "about";
+    picture.control = placed(0, 0, 420, 330);
+    add(picture);
+    // The questions are the game's own, and the label says so.
+    PageItem questions =
+        pageLabel("Label4", "Все вопросы игры написаны и проверены специально для неё.", 20, 190,
+                  380, 40, kWhite, kBoldFont);
+    questions.control.back = kDarkBlue;
+    questions.border = questions.centred = questions.filled = true;
+    add(questions);
+    PageItem credit =
+        pageLabel("Label5", std::string("Разработка: ") + kMakerCredit, 20, 234, 380, 20, kWhite);
+    credit.control.back = kDarkBlue;
+    credit.border = credit.centred = credit.filled = true;
+    add(credit);
+    for (auto [name, text, top] :
+         {std::tuple{"Label1", kLegalNotice, 258}, std::tuple{"Label2", kRightsNotice, 274}}) {
+        PageItem notice = pageLabel(name, text, 20, top, 380, 16, kWhite);
+        notice.centred = true;
+        add(notice);
+    }
+    PageItem ok = button("Command1", "Хорошо", 160, 296, 100, [this] { Command1_Click(); });
+    ok.isDefault = true;
+    add(ok);
+    closeClicked = [this] { Command1_Click(); };
+    program.form1.WavePlay("Intro.WAV");
+}
+
+void Form2::Command1_Click() {
+    program_.unloadForm2();
+}
+
+// ---------------------------------------------------------------- about the author
+
+Form11::Form11(Program& program) : Page(program, "Form11", "Об авторе", kLightGreen, 420, 300) {
+    PageItem heading = pageLabel("Label1", kAuthor, 0, 12, 420, 30, kDarkBlue, kTitleFont);
+    heading.centred = true;
+    heading.wrap = false;
+    add(heading);
+    add(pageLabel(
+        "Label2",
+        "Андрей Ладогин придумал эту игру для своей семьи: по вечерам, когда все собирались у "
+        "телевизора, ему хотелось, чтобы у каждого был свой шанс подняться до миллиона.",
+        20, 52, 380, 64, kBlack));
+    add(pageLabel("Label3",
+                  "Он сам нарисовал ведущего, сочинил его шутки и вместе с друзьями написал и "
+                  "проверил вопросы. Андрей верит, что хороший вопрос не унижает незнанием, а "
+                  "радует догадкой.",
+                  20, 120, 380, 64, kBlack));
+    add(pageLabel("Label4",
+                  "Если игра подарила вам хоть один весёлый вечер, значит, всё было не зря. "
+                  "Удачи — и до встречи на пятнадцатом уровне!",
+                  20, 188, 380, 48, kBlack));
+    add(button("Command2", "О программе...", 60, 256, 140, [this] { Command2_Click(); }));
+    PageItem ok = button("Command1", "Хорошо", 220, 256, 140, [this] { Command1_Click(); });
+    ok.isDefault = true;
+    add(ok);
+    closeClicked = [this] { Command1_Click(); };
+}
+
+void Form11::Command1_Click() {
+    program_.unloadForm11();
+}
+
+void Form11::Command2_Click() {
+    Program& program = program_;
+    program.loadForm2();
+    program.unloadForm11();
+}
+
+// ---------------------------------------------------------------- goodbye
+
+Form12::Form12(Program& program) : Page(program, "Form12", "Ну, пока !!!", kYellow, 432, 260) {
+    customCursor = false;
+    PageItem message =
+        pageLabel("Label1", "", 12, 12, 300, 96, kRed, Font{"MS Sans Serif", 12, true, true});
+    message.control.back = kTipBack;
+    message.centred = message.border = message.filled = true;
+    add(message);
+    PageItem top;
+    top.name = "Image3";
+    top.kind = PageItem::Kind::Picture;
+    top.art = "byetop";
+    top.control = placed(324, 12, 96, 96);
+    add(top);
+    PageItem wave;
+    wave.name = "Image1";
+    wave.kind = PageItem::Kind::Picture;
+    wave.art = "bye";
+    wave.frames = 3;
+    wave.control = placed(324, 116, 96, 96);
+    add(wave);
+    for (auto [name, text, top] :
+         {std::tuple{"Label2", kLegalNotice, 222}, std::tuple{"Label3", kRightsNotice, 238}}) {
+        PageItem notice = pageLabel(name, text, 12, top, 300, 16, kBlack);
+        notice.wrap = false;
+        add(notice);
+    }
+    closeClicked = [this] { program_.unloadForm12(); };
+    timers.push_back(PageTimer{250, false, [this] { Timer1_Tick(); }});
+    timers.push_back(PageTimer{100, true, [this] { Timer2_Tick(); }});
+}
+
+void Form12::startClosing() {
+    timers[0].interval = 5;
+    timers[0].enabled = true;
+}
+
+void Form12::Timer2_Tick() {
+    ++ColSimvolov;
+    const std::string shown = data::utf8Prefix(kMessage, static_cast<std::size_t>(ColSimvolov));
+    item("Label1").control.caption = shown;
+    if (shown.size() == std::string_view(kMessage).size()) {
+        timers[1].enabled = false;
+        Napisano = true;
+        item("Image1").control.value = 0;
+    }
+}
+
+void Form12::Timer1_Tick() {
+    timers[0].interval = 250;
+    if (!Napisano) {
+        Kadr = static_cast<std::int16_t>(Kadr + Shag);
+        item("Image1").control.value = Kadr;
+        if (Kadr >= 3 - 1)
+            Shag = -1;
+        if (Kadr <= 0)
+            Shag = 1;
+    }
+    if (++ColTikov > 30)
+        program_.unloadForm12();  // this model is gone from here on
+}
+
+}  // namespace core

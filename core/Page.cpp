@@ -1,0 +1,49 @@
+#include "Page.h"
+
+#include <stdexcept>
+
+#include "core/Program.h"
+
+namespace core {
+
+Page::Page(Program& program, std::string name, std::string caption, Color back, int width,
+           int height)
+    : serial(program.nextSerial()),
+      name(std::move(name)),
+      Caption(std::move(caption)),
+      BackColor(back),
+      Width(width),
+      Height(height),
+      program_(program) {}
+
+PageItem& Page::item(const std::string& name) {
+    for (PageItem& i : items) {
+        if (i.name == name)
+            return i;
+    }
+    throw std::logic_error("no control " + name + " on " + Caption);
+}
+
+const PageItem& Page::item(const std::string& name) const {
+    return const_cast<Page*>(this)->item(name);
+}
+
+PageItem& Page::add(PageItem item) {
+    items.push_back(std::move(item));
+    return items.back();
+}
+
+PageItem pageLabel(std::string name, std::string text, int left, int top, int width, int height,
+                   Color fore, Font font) {
+    PageItem i;
+    i.name = std::move(name);
+    i.kind = PageItem::Kind::Label;
+    i.control = placed(left, top, width, height);
+    i.control.caption = std::move(text);
+    i.control.fore = fore;
+    i.control.font = font;
+    i.wrap = true;
+    return i;
+}
+
+}  // namespace core

@@ -1,0 +1,72 @@
+#include "RunningLine.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ui/Style.h"
+
+namespace ui {
+
+RunningLine::RunningLine(QWidget* parent, const core::Control& frame, const core::Control& strip,
+                         std::array<const core::Control*, 3> parts)
+    : QFrame(parent), frame_(frame), strip_(strip), parts_(parts) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    sync();
+}
+
+void RunningLine::redraw() {
+    const int width = std::max(strip_.width, 1);
+    const int height = contentsRect().height();
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QPixmap(QSize(width, height) * ratio);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(toQColor(frame_.back));
+    QPainter p(&picture_);
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const core::Control& part = *parts_[i];
+        p.setFont(toQFont(part.font));
+        p.setPen(toQColor(part.fore));
+        p.drawText(QRect(part.left, 0, std::max(part.width, 1), height),
+                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   QString::fromStdString(part.caption));
+        drawnParts_[i] = part;
+    }
+    drawnFrame_ = frame_;
+}
+
+void RunningLine::sync() {
+    bool changed = first_ || !(drawnFrame_ == frame_);
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        changed = changed || !(drawnParts_[i] == *parts_[i]);
+    if (changed) {
+        redraw();
+        first_ = false;
+        shownLeft_ = strip_.left;
+        update();
+        return;
+    }
+    const int dx = strip_.left - shownLeft_;
+    if (dx == 0)
+        return;
+    shownLeft_ = strip_.left;
+    const QRect inside = contentsRect();
+    if (std::abs(dx) < inside.width()) {
+        scroll(dx, 0, inside);  // the pixels move; only the column that comes in is drawn
+    } else {
+        update(inside);
+    }
+}
+
+void RunningLine::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect inside = contentsRect();
+    p.fillRect(event->rect() & inside, toQColor(frame_.back));
+    p.setClipRect(event->rect() & inside);
+    p.drawPixmap(inside.left() + shownLeft_, inside.top(), picture_);
+    p.setClipping(false);
+    drawFrame(&p);
+}
+
+}  // namespace ui
