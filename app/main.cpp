@@ -19,6 +19,11 @@
 int main(int argc, char** argv) {
     // The GStreamer media backend crashes without its plugins; FFmpeg's works out of the box.
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    // The running line moves a small strip 20 times a second. Sent over the X connection
+    // rather than through shared memory it costs both the game and the X server less
+    // (measured with bench/idle_cpu.sh). A player's own choice stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     ui::installFontSubstitutes();

@@ -25,6 +25,7 @@ if [ "$sound" = --sound ]; then
   sleep 1
 fi
 Xvfb :$((RANDOM % 500 + 300)) -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xpid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 unset QT_QPA_PLATFORM
@@ -33,14 +34,16 @@ unset QT_QPA_PLATFORM
 pid=$!
 # The splash ends on a key.
 splash=$(xdotool search --sync --onlyvisible --name ВИКТОРИНУС | head -1)
-xdotool windowfocus --sync "$splash" key space
+xdotool windowfocus --sync "$splash" key space 2>/dev/null || xdotool key space
 sleep 3  # the main window settles
 
 ticks=$(getconf CLK_TCK)
 # utime and stime, fields 14 and 15 of /proc/PID/stat (the name in field 2 has no spaces here).
-cpu() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(cpu)
+cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+before=$(cpu $pid) xbefore=$(cpu $xpid)
 sleep "$seconds"
-after=$(cpu)
-awk -v a="$after" -v b="$before" -v t="$ticks" -v s="$seconds" \
-  'BEGIN { printf "idle CPU of the main window over %d s: %.2f %% of one core\n", s, 100 * (a - b) / t / s }'
+after=$(cpu $pid) xafter=$(cpu $xpid)
+# The X server draws what the game sends, so its share is printed as well.
+awk -v a="$after" -v b="$before" -v xa="$xafter" -v xb="$xbefore" -v t="$ticks" -v s="$seconds" \
+  'BEGIN { printf "idle CPU over %d s: the game %.2f %%, the X server %.2f %% of one core\n",
+           s, 100 * (a - b) / t / s, 100 * (xa - xb) / t / s }'

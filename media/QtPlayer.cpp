@@ -22,6 +22,9 @@ constexpr int kBytesPerFrame = 4;  // 16-bit stereo
 // that a new sound follows its key press at once.
 constexpr int kBufferMs = 80;
 constexpr int kFeedMs = 15;
+// After this long with nothing to play the stream pauses, so an idle game wakes nobody; it
+// goes on at the next sound.
+constexpr int kIdleMs = 3000;
 
 }  // namespace
 
@@ -90,6 +93,7 @@ bool QtPlayer::ensureStream() {
         sink_->stop();
         sink_.reset();
         stream_ = nullptr;
+        suspended_ = false;
     }
     QAudioFormat format;
     format.setSampleRate(kRate);
@@ -124,6 +128,11 @@ void QtPlayer::feed() {
         std::copy_n(reinterpret_cast<const char*>(playing_->data() + playedSamples_), n * 2,
                     out.data());
         playedSamples_ += n;
+        silentMs_ = 0;
+    } else if ((silentMs_ += kFeedMs) >= kIdleMs) {
+        feedTimer_.stop();
+        sink_->suspend();
+        suspended_ = true;
     }
     stream_->write(out);
 }
@@ -185,6 +194,12 @@ void QtPlayer::play() {
         return;
     playing_ = &samplesOf(soundPath_);
     playedSamples_ = 0;
+    silentMs_ = 0;
+    if (suspended_) {
+        sink_->resume();
+        suspended_ = false;
+        feedTimer_.start(kFeedMs);
+    }
     feed();
 }
 

@@ -25,11 +25,11 @@ namespace media {
 // The shared player on Qt Multimedia.
 //
 // Sounds: one audio stream to the default output stays open while the game runs, fed with
-// the sound playing now or with silence. A stream opened for each sound loses its first
-// tens of milliseconds on a sound server that wakes up for it, and the game's click is
-// shorter than that; an open stream plays a click whole. Without any audio output nothing
-// is opened and sounds are silent; the output is looked for again at every sound, so a
-// device plugged in later is used.
+// the sound playing now or with silence, and paused after a few seconds of silence. A stream
+// opened for each sound loses its first tens of milliseconds on a sound server that wakes up
+// for it, and the game's click is shorter than that; an open stream plays a click whole.
+// Without any audio output nothing is opened and sounds are silent; the output is looked for
+// again at every sound, so a device plugged in later is used.
 //
 // Video plays through a QMediaPlayer with no audio output attached (attaching one crashes
 // the FFmpeg backend on a machine without a device).
@@ -87,6 +87,8 @@ class QtPlayer final : public QObject, public core::Player {
     QAudioDevice streamDevice_;
     int streamRate_ = 0;
     QTimer feedTimer_;
+    int silentMs_ = 0;        // how long the stream has played only silence
+    bool suspended_ = false;  // paused after a while of silence
 
     QMediaPlayer* video_ = nullptr;
     std::map<std::string, QVideoWidget*> displays_;

@@ -34,10 +34,11 @@ QLabel* makePicture(QWidget* parent, const char* name, QRect geometry, const QSt
     return label;
 }
 
-std::vector<QPixmap> frames(const QString& name, int count, QSize size) {
-    std::vector<QPixmap> out;
+template <class Frame = QPixmap>
+std::vector<Frame> frames(const QString& name, int count, QSize size) {
+    std::vector<Frame> out;
     for (int i = 0; i < count; ++i)
-        out.push_back(artPixmap(name + QString::number(i), size));
+        out.emplace_back(artPixmap(name + QString::number(i), size));
     return out;
 }
 
@@ -80,16 +81,18 @@ Form1::Form1(core::Program& program, Windows& windows)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (windows.timers()) {
-        startTimer(timer1_, 1000, &Form1::tick1);
-        startTimer(timer2_, 333, &Form1::tick2);
-        startTimer(timer5_, 50, &Form1::tick5);
-        startTimer(timer7_, 150, &Form1::tick7);
+        // The answer clock counts exact seconds. The presentation's ticks may each come a few
+        // milliseconds early or late, so that they share wake-ups: an idle game wakes less.
+        startTimer(timer1_, 1000, Qt::PreciseTimer, &Form1::tick1);
+        startTimer(timer2_, 333, Qt::CoarseTimer, &Form1::tick2);
+        startTimer(timer5_, 50, Qt::CoarseTimer, &Form1::tick5);
+        startTimer(timer7_, 150, Qt::CoarseTimer, &Form1::tick7);
     }
     sync();
 }
 
-void Form1::startTimer(QTimer& timer, int ms, void (Form1::*tick)()) {
-    timer.setTimerType(Qt::PreciseTimer);
+void Form1::startTimer(QTimer& timer, int ms, Qt::TimerType type, void (Form1::*tick)()) {
+    timer.setTimerType(type);
     connect(&timer, &QTimer::timeout, this, tick);
     timer.start(ms);
 }
@@ -410,8 +413,8 @@ void Form1::buildAudiencePanel(QWidget* panel) {
 void Form1::buildBottom(QWidget* area) {
     takeMoney_ = makeButton(area, "Command6", QRect(135, 345, 193, 30));
     exit_ = makeButton(area, "Command5", QRect(331, 345, 193, 30));
-    exitFrames_ = frames("exit", 5, QSize(193, 30));
-    moneyFrames_ = frames("money", 11, QSize(193, 30));
+    exitFrames_ = frames<QIcon>("exit", 5, QSize(193, 30));
+    moneyFrames_ = frames<QIcon>("money", 11, QSize(193, 30));
     for (QPushButton* b : {takeMoney_, exit_}) {
         b->setIconSize(QSize(189, 26));
         b->setFlat(false);
@@ -446,16 +449,16 @@ void Form1::sync() {
     binder_.sync();
     runningLine_->sync();
     // The animated pictures show the frame their model names.
-    auto showFrame = [](const std::vector<QPixmap>& set, int frame, int& shown, auto&& apply) {
+    auto showFrame = [](const auto& set, int frame, int& shown, auto&& apply) {
         if (frame == shown || frame < 0 || frame >= static_cast<int>(set.size()))
             return;
         shown = frame;
         apply(set[static_cast<std::size_t>(frame)]);
     };
     showFrame(exitFrames_, model_.Command5.value, exitShown_,
-              [this](const QPixmap& p) { exit_->setIcon(p); });
+              [this](const QIcon& icon) { exit_->setIcon(icon); });
     showFrame(moneyFrames_, model_.Command6.value, moneyShown_,
-              [this](const QPixmap& p) { takeMoney_->setIcon(p); });
+              [this](const QIcon& icon) { takeMoney_->setIcon(icon); });
     showFrame(hostFrames_, model_.Image8.value, hostShown_,
               [this](const QPixmap& p) { host_->setPixmap(p); });
     syncWindowTitle(this, model_.Caption);

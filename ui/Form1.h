@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QTimer>
@@ -83,7 +84,7 @@ class Form1 : public QMainWindow {
     void buildAudiencePanel(QWidget* panel);
     // The pointer over `widget` highlights it under this code.
     void hoverCode(QWidget* widget, core::Hover code);
-    void startTimer(QTimer& timer, int ms, void (Form1::*tick)());
+    void startTimer(QTimer& timer, int ms, Qt::TimerType type, void (Form1::*tick)());
 
     // While the model says the window is disabled (a modal window of the game is open), its
     // input is swallowed; unlike a disabled Qt window it keeps its look, and its dialogs stay
@@ -119,7 +120,9 @@ class Form1 : public QMainWindow {
     std::array<QLabel*, 4> audienceLabels_{};
     std::array<QProgressBar*, 4> audienceBars_{};
     // Frames of the animated pictures, and the frame each shows now.
-    std::vector<QPixmap> exitFrames_, moneyFrames_, hostFrames_;
+    std::vector<QPixmap> hostFrames_;
+    // Made once: a button shown a new icon each frame would scale its picture afresh.
+    std::vector<QIcon> exitFrames_, moneyFrames_;
     int exitShown_ = -1, moneyShown_ = -1, hostShown_ = -1;
     QHash<QObject*, core::Hover> hoverCodes_;
 };

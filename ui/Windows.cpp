@@ -13,9 +13,11 @@
 namespace ui {
 namespace {
 
-// Keeps the view of one secondary window in step with its model.
+// Keeps the view of one secondary window in step with its model; says whether it was or is
+// open.
 template <class View, class Model>
-void follow(std::unique_ptr<View>& view, std::optional<Model>& model, Windows& windows) {
+bool follow(std::unique_ptr<View>& view, std::optional<Model>& model, Windows& windows) {
+    const bool was = view != nullptr;
     if (view && (!model || view->serial() != model->serial)) {
         // The view may be inside one of its own handlers: let it go once they are done.
         // Hidden, a game window hands the keyboard back to the main window, its parent.
@@ -26,6 +28,7 @@ void follow(std::unique_ptr<View>& view, std::optional<Model>& model, Windows& w
         view = std::make_unique<View>(*model, windows);
     if (view)
         view->sync();
+    return was || view;
 }
 
 }  // namespace
@@ -52,17 +55,20 @@ void Windows::afterEvent() {
         return;
     inSync_ = true;
     form1_->sync();
-    follow(form6_, program_.form6, *this);
-    follow(form4_, program_.form4, *this);
-    follow(form5_, program_.form5, *this);
-    follow(form13_, program_.form13, *this);
-    follow(form10_, program_.form10, *this);
-    follow(form7_, program_.form7, *this);
-    follow(form8_, program_.form8, *this);
-    follow(form2_, program_.form2, *this);
-    follow(form11_, program_.form11, *this);
-    follow(form12_, program_.form12, *this);
-    form1_->sync();
+    bool open = false;
+    open |= follow(form6_, program_.form6, *this);
+    open |= follow(form4_, program_.form4, *this);
+    open |= follow(form5_, program_.form5, *this);
+    open |= follow(form13_, program_.form13, *this);
+    open |= follow(form10_, program_.form10, *this);
+    open |= follow(form7_, program_.form7, *this);
+    open |= follow(form8_, program_.form8, *this);
+    open |= follow(form2_, program_.form2, *this);
+    open |= follow(form11_, program_.form11, *this);
+    open |= follow(form12_, program_.form12, *this);
+    // What a secondary window did may show in the main window too.
+    if (open)
+        form1_->sync();
     inSync_ = false;
     // The exit was confirmed and the goodbye window is gone: the program ends.
     if (program_.form1.closed && !program_.form12)
