@@ -325,6 +325,14 @@ void LiveTest::everySoundOfTheGameIsHeard() {
         const double peak = rec.stopAndPeak();
         QVERIFY2(peak > kHeard, qPrintable(QString("%1: peak %2, not heard").arg(name).arg(peak)));
     }
+    // After a quiet while the stream rests; the next click wakes it and is heard.
+    pause(6000);
+    Recorder rec;
+    QVERIFY(rec.start(env));
+    player.write("Click.WAV\n");
+    pause(800);
+    const double peak = rec.stopAndPeak();
+    QVERIFY2(peak > kHeard, qPrintable(QString("a click after silence: peak %1").arg(peak)));
     player.closeWriteChannel();
     QVERIFY(player.waitForFinished(5000));
     QCOMPARE(player.exitCode(), 0);
