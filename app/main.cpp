@@ -11,6 +11,7 @@
 #include "data/Folder.h"
 #include "media/QtPlayer.h"
 #include "ui/Art.h"
+#include "ui/Desktop.h"
 #include "ui/Form1.h"
 #include "ui/MessagePrompt.h"
 #include "ui/Style.h"
@@ -42,12 +43,14 @@ int main(int argc, char** argv) {
     core::SystemRandom random(clock);
     media::QtPlayer player(folder);
     ui::MessagePrompt prompt;
+    ui::QtDesktop desktop;
     ui::FontMeter meter;
-    core::Program program({folder, random, clock, player, prompt, meter});
+    core::Program program({folder, random, clock, player, prompt, meter, desktop});
     // The main window is loaded hidden; the splash shows first and hands over to it.
     program.form1.Form_Load();
     ui::Windows windows(program, &player);
     prompt.setParent(&windows.main());
+    desktop.setParent(&windows.main());
     program.loadForm10();
     windows.afterEvent();
     // The goodbye window ends the program, after the main window has gone.

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/Program.h"
+#include "core/QuietServices.h"
 #include "data/QuestionRecord.h"
 
 namespace {
@@ -27,20 +28,12 @@ constexpr int kMiddleLogged = 16384;  // found halfway through the log
 
 namespace fs = std::filesystem;
 
-class SilentPlayer final : public core::Player {
-  public:
-    void setDeviceType(std::string_view) override {}
-    void setFileName(std::string_view) override {}
-    void setDisplay(std::string_view) override {}
-    void command(std::string_view) override {}
-    long length() const override { return 0; }
-};
-class NoPrompt final : public core::Prompt {
-  public:
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
-};
+using core::NoDesktop;
+using core::NoPrompt;
+using core::SilentPlayer;
 SilentPlayer player;
 NoPrompt prompt;
+NoDesktop desktop;
 
 // The r values of the scripted draws, in turn and round again.
 class CyclicRandom final : public core::Random {
@@ -100,7 +93,7 @@ void drawEachTime(benchmark::State& state, core::Random& random, Check check) {
     data::Folder files(folder().dir);
     core::SystemClock clock;
     core::FixedTextMeter meter;
-    core::Program program({files, random, clock, player, prompt, meter});
+    core::Program program({files, random, clock, player, prompt, meter, desktop});
     program.form1.NameBase = "Base3.bdt";
     for (auto _ : state) {
         state.PauseTiming();
@@ -131,7 +124,7 @@ void BM_DrawEntryByEntry(benchmark::State& state) {
     core::SystemClock clock;
     CyclicRandom random({pick(kMiddleLogged), pick(kFree)});
     core::FixedTextMeter meter;
-    core::Program program({files, random, clock, player, prompt, meter});
+    core::Program program({files, random, clock, player, prompt, meter, desktop});
     core::Module1& m = program.module1;
     program.form1.NameBase = "Base3.bdt";
     for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "core/Program.h"
+#include "core/QuietServices.h"
 #include "data/Folder.h"
 #include "ui/Form1.h"
 #include "ui/Style.h"
@@ -18,18 +19,9 @@
 
 namespace {
 
-class SilentPlayer final : public core::Player {
-  public:
-    void setDeviceType(std::string_view) override {}
-    void setFileName(std::string_view) override {}
-    void setDisplay(std::string_view) override {}
-    void command(std::string_view) override {}
-    long length() const override { return 0; }
-};
-class NoPrompt final : public core::Prompt {
-  public:
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
-};
+using core::NoDesktop;
+using core::NoPrompt;
+using core::SilentPlayer;
 
 // The whole program with its main window shown, as after the splash.
 struct Game {
@@ -40,8 +32,9 @@ struct Game {
     core::SystemRandom random{clock};
     SilentPlayer player;
     NoPrompt prompt;
+    NoDesktop desktop;
     ui::FontMeter meter;
-    core::Program program{{folder, random, clock, player, prompt, meter}};
+    core::Program program{{folder, random, clock, player, prompt, meter, desktop}};
     std::unique_ptr<ui::Windows> windows;
 
     Game() {

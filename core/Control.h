@@ -34,7 +34,8 @@ struct Control {
     int width = 0;  // size in pixels, for controls that size themselves (0: as laid out)
     int height = 0;
     int value = 0;  // progress and scroll bars; the checked state of option buttons and check boxes
-    int maximum = 100;  // progress and scroll bars
+    int minimum = 0;    // sliders
+    int maximum = 100;  // progress and scroll bars, sliders
     Font font;
     bool operator==(const Control&) const = default;
 };

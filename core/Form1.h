@@ -306,6 +306,10 @@ class Form1 {
     // is locked until a game runs, the running line is rebuilt at once, male endings.
     void startPresentation();
 
+    // ---- the information and settings windows ----
+    void mnuGameInformation_Click();  // "&Информация" (Ctrl+I): shown, counted when opened
+    void mnuOptionsOptions_Click();  // "Н&астройки..." (Ctrl+O): the page tree filled, shown
+
     // ---- the help menu ----
     void mnuHelpHowToPlay_Click();  // "&Как играть" (F1)
     void mnuHelpKeys_Click();       // "&Управление" (Ctrl+K)

@@ -24,6 +24,8 @@ void Form1::hostPictureStep() {
     // Two frames: 1, 0, 1, 0 ...
     ++AnimationKadr3;
     Image8.value = AnimationKadr3;
+    if (program_.form9)
+        program_.form9->Image4.value = Image8.value;
     if (AnimationKadr3 >= 1)
         AnimationKadr3 = -1;
 }

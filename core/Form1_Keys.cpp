@@ -167,6 +167,19 @@ void Form1::mnuHelpHowToPlay_Click() {
     program_.loadForm7();
 }
 
+void Form1::mnuGameInformation_Click() {
+    program_.loadForm3();
+}
+
+void Form1::mnuOptionsOptions_Click() {
+    // Chosen again while the window is open, it only shows it.
+    Form9& settings = program_.loadForm9();
+    if (!settings.Visible) {
+        settings.fillTree();
+        settings.Visible = true;
+    }
+}
+
 void Form1::mnuHelpKeys_Click() {
     program_.loadForm8();
 }

@@ -35,17 +35,6 @@ PageItem title(std::string name, std::string text, int top) {
     return t;
 }
 
-PageItem button(std::string name, std::string caption, int left, int top, int width,
-                std::function<void()> click) {
-    PageItem b;
-    b.name = std::move(name);
-    b.kind = PageItem::Kind::Button;
-    b.control = placed(left, top, width, 28);
-    b.control.caption = std::move(caption);
-    b.click = std::move(click);
-    return b;
-}
-
 PageItem shape(std::string name, PageItem::Kind kind, Color colour, int left, int top, int width,
                int height) {
     PageItem s;
@@ -143,11 +132,12 @@ Form7::Form7(Program& program) : Page(program, "Form7", "Как играть", k
         }
     }
     addLines(*this, 526);
-    PageItem ok = button("Command1", "Все, прочитал", 12, 540, 140, [this] { Command1_Click(); });
+    PageItem ok =
+        pageButton("Command1", "Все, прочитал", 12, 540, 140, [this] { Command1_Click(); });
     ok.isDefault = true;
     add(ok);
-    add(button("Command2", "Кнопки управления", 160, 540, 140, [this] { Command2_Click(); }));
-    add(button("Command3", "О программе...", 308, 540, 140, [this] { Command3_Click(); }));
+    add(pageButton("Command2", "Кнопки управления", 160, 540, 140, [this] { Command2_Click(); }));
+    add(pageButton("Command3", "О программе...", 308, 540, 140, [this] { Command3_Click(); }));
     closeClicked = [this] { Command1_Click(); };
     timers.push_back(PageTimer{1, true, [this] { Timer1_Tick(); }});
 }
@@ -202,11 +192,12 @@ Form8::Form8(Program& program)
         top += 18;
     }
     addLines(*this, 424);
-    PageItem ok = button("Command1", "Все, прочитал", 12, 440, 140, [this] { Command1_Click(); });
+    PageItem ok =
+        pageButton("Command1", "Все, прочитал", 12, 440, 140, [this] { Command1_Click(); });
     ok.isDefault = true;
     add(ok);
-    add(button("Command2", "О программе...", 160, 440, 140, [this] { Command2_Click(); }));
-    add(button("Command3", "Как играть", 308, 440, 140, [this] { Command3_Click(); }));
+    add(pageButton("Command2", "О программе...", 160, 440, 140, [this] { Command2_Click(); }));
+    add(pageButton("Command3", "Как играть", 308, 440, 140, [this] { Command3_Click(); }));
     closeClicked = [this] { Command1_Click(); };
     timers.push_back(PageTimer{1, true, [this] { Timer1_Tick(); }});
 }
@@ -258,7 +249,7 @@ Form2::Form2(Program& program) : Page(program, "Form2", "О программе .
         notice.centred = true;
         add(notice);
     }
-    PageItem ok = button("Command1", "Хорошо", 160, 296, 100, [this] { Command1_Click(); });
+    PageItem ok = pageButton("Command1", "Хорошо", 160, 296, 100, [this] { Command1_Click(); });
     ok.isDefault = true;
     add(ok);
     closeClicked = [this] { Command1_Click(); };
@@ -290,8 +281,8 @@ Form11::Form11(Program& program) : Page(program, "Form11", "Об авторе", 
                   "Если игра подарила вам хоть один весёлый вечер, значит, всё было не зря. "
                   "Удачи — и до встречи на пятнадцатом уровне!",
                   20, 188, 380, 48, kBlack));
-    add(button("Command2", "О программе...", 60, 256, 140, [this] { Command2_Click(); }));
-    PageItem ok = button("Command1", "Хорошо", 220, 256, 140, [this] { Command1_Click(); });
+    add(pageButton("Command2", "О программе...", 60, 256, 140, [this] { Command2_Click(); }));
+    PageItem ok = pageButton("Command1", "Хорошо", 220, 256, 140, [this] { Command1_Click(); });
     ok.isDefault = true;
     add(ok);
     closeClicked = [this] { Command1_Click(); };

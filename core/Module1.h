@@ -54,6 +54,8 @@ class Module1 {
     void ZapisNum();
     // Reads record n (from 1) of the current base into TekVopros; past the end, the empty record.
     void readRecord(std::int64_t n);
+    // The information window, when open, names the question just loaded.
+    void showCurrentQuestion();
     // Draws, logs, reads and shows the next main-game question.
     void NewVopros();
     // The same for the qualifying round, from "Base4.bdt", into the qualifying window.

@@ -123,6 +123,11 @@ void Module1::readRecord(std::int64_t n) {
     TekVopros = data::decodeQuestion(bytes).record;
 }
 
+void Module1::showCurrentQuestion() {
+    if (program_.form3)
+        program_.form3->showCurrentQuestion(program_.form1.NameBase, NomerVoprosa);
+}
+
 void Module1::NewVopros() {
     Form1& f = program_.form1;
     ColVoprosov();
@@ -133,6 +138,7 @@ void Module1::NewVopros() {
     for (int n = 1; n <= 4; ++n)
         f.answerButton(n).caption = data::DeShifr(TekVopros.variant(n));
     f.Vopros = data::DeShifr(TekVopros.TextVoprosa);
+    showCurrentQuestion();
     for (int n = 1; n <= 4; ++n)
         f.answerButton(n).tip = variantTip(n, f.answerButton(n).caption);
     f.MousePointer = Cursor::Arrow;
@@ -158,6 +164,7 @@ void Module1::NewVoprosOtbor() {
         item.tip = variantTip(n, item.caption);
     }
     f.Vopros = data::DeShifr(TekVopros.TextVoprosa);
+    showCurrentQuestion();
     q.MousePointer = Cursor::Arrow;
     f.Otbor = true;
     f.VoprNab = false;

@@ -46,4 +46,15 @@ PageItem pageLabel(std::string name, std::string text, int left, int top, int wi
     return i;
 }
 
+PageItem pageButton(std::string name, std::string caption, int left, int top, int width,
+                    std::function<void()> click) {
+    PageItem b;
+    b.name = std::move(name);
+    b.kind = PageItem::Kind::Button;
+    b.control = placed(left, top, width, 28);
+    b.control.caption = std::move(caption);
+    b.click = std::move(click);
+    return b;
+}
+
 }  // namespace core

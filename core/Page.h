@@ -20,6 +20,7 @@ struct PageItem {
         Video,    // a video strip: the intro video is drawn there
         Shape,    // a filled circle (a bullet) in the control's back colour
         Line,     // a thin line in the control's back colour
+        Frame,    // a framed group with its caption as title, drawn under the items after it
     };
     std::string name;  // the game's name of the control: "Label9", "Command2"
     Kind kind = Kind::Label;
@@ -82,5 +83,9 @@ class Page {
 // A label of a page at a place.
 PageItem pageLabel(std::string name, std::string text, int left, int top, int width, int height,
                    Color fore, Font font = {});
+
+// A push button of a page, 28 pixels high.
+PageItem pageButton(std::string name, std::string caption, int left, int top, int width,
+                    std::function<void()> click);
 
 }  // namespace core

@@ -35,6 +35,8 @@ class Prompt {
     virtual ~Prompt() = default;
     // A question with the buttons Yes and No, No being the default; true for Yes.
     virtual bool askYesNo(std::string_view title, std::string_view text) = 0;
+    // An error message with an OK button.
+    virtual void showError(std::string_view title, std::string_view text) = 0;
 };
 
 }  // namespace core

@@ -54,14 +54,22 @@ Form11& Program::loadForm11() {
 Form12& Program::loadForm12() {
     return loadOnce(form12, *this);
 }
+Form3& Program::loadForm3() {
+    return loadOnce(form3, *this);
+}
+Form9& Program::loadForm9() {
+    return loadOnce(form9, *this);
+}
 
 void Program::unloadSecondaryWindows() {
     form2.reset();
+    form3.reset();
     form4.reset();
     form5.reset();
     form6.reset();
     form7.reset();
     form8.reset();
+    form9.reset();
     form10.reset();
     form11.reset();
     form13.reset();

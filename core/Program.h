@@ -3,12 +3,15 @@
 #include <optional>
 
 #include "core/Clock.h"
+#include "core/Desktop.h"
 #include "core/Form1.h"
 #include "core/Form10.h"
 #include "core/Form13.h"
+#include "core/Form3.h"
 #include "core/Form4.h"
 #include "core/Form5.h"
 #include "core/Form6.h"
+#include "core/Form9.h"
 #include "core/HelpPages.h"
 #include "core/Module1.h"
 #include "core/Player.h"
@@ -26,6 +29,7 @@ struct Services {
     Player& player;
     Prompt& prompt;
     const TextMeter& meter;
+    Desktop& desktop;
 };
 
 // The whole running game: the shared module, the main window's model and the models of the
@@ -49,6 +53,8 @@ class Program {
     std::optional<Form2> form2;
     std::optional<Form11> form11;
     std::optional<Form12> form12;
+    std::optional<Form3> form3;
+    std::optional<Form9> form9;
 
     // The qualifying window, loaded (hidden) when it is not yet.
     Form6& loadForm6();
@@ -66,7 +72,8 @@ class Program {
 
     // True while the qualifying, name-entry or call window is open: they hold the input, and
     // the main window stays disabled until the one open gives it back.
-    bool gameWindowHoldsInput() const { return form6 || form4 || form13; }
+    // (The qualifying window also exists hidden once the settings have been applied to it.)
+    bool gameWindowHoldsInput() const { return (form6 && form6->Visible) || form4 || form13; }
 
     // The splash, the help, about and goodbye windows: loaded when they are not yet (opening
     // one that is open only shows it).
@@ -82,6 +89,12 @@ class Program {
     void unloadForm11() { form11.reset(); }
     Form12& loadForm12();
     void unloadForm12() { form12.reset(); }
+
+    // The information and settings windows: loaded when they are not yet.
+    Form3& loadForm3();
+    void unloadForm3() { form3.reset(); }
+    Form9& loadForm9();
+    void unloadForm9() { form9.reset(); }
 
     // Closes every window but the main one and the goodbye window (the exit was confirmed).
     void unloadSecondaryWindows();

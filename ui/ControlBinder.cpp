@@ -1,5 +1,6 @@
 #include "ControlBinder.h"
 
+#include <QAbstractSlider>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -88,16 +89,16 @@ void ControlBinder::apply(Entry& e) {
         }
         w->setPalette(p);
     }
-    if (all || now.value != was.value || now.maximum != was.maximum) {
+    if (all || now.value != was.value || now.minimum != was.minimum || now.maximum != was.maximum) {
         if (auto* bar = qobject_cast<QProgressBar*>(w)) {
             if (bar->maximum() != now.maximum)
                 bar->setMaximum(now.maximum);
             bar->setValue(now.value);
-        } else if (auto* scroll = qobject_cast<QScrollBar*>(w)) {
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
             // The model moved it: no change event goes back to the model.
-            const QSignalBlocker quiet(scroll);
-            scroll->setMaximum(now.maximum);
-            scroll->setValue(now.value);
+            const QSignalBlocker quiet(slider);
+            slider->setRange(now.minimum, now.maximum);
+            slider->setValue(now.value);
         } else if (auto* check = qobject_cast<QAbstractButton*>(w); check && check->isCheckable()) {
             check->setChecked(now.value != 0);
         }

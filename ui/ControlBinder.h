@@ -16,7 +16,7 @@ enum class ControlKind {
     TextBox,           // QTextEdit (read-only)
     LineEdit,          // QLineEdit the player types into: its text follows the model's
     CheckBox,          // QCheckBox, ticked = value 1
-    ScrollBar,         // QScrollBar: value, maximum
+    ScrollBar,         // QScrollBar or QSlider: value, minimum, maximum
     ProgressBar,       // QProgressBar
     Picture,           // a picture box: filled with `back`, no text
     Image,             // a transparent picture: visibility, tooltip, position only

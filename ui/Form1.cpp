@@ -116,6 +116,10 @@ void Form1::buildMenus() {
                                [this] { windows_.handle([this] { model_.mnuGameNew_Click(); }); });
     newGame_->setShortcut(Qt::Key_F2);
     game->addSeparator();
+    information_ = game->addAction(QStringLiteral("&Информация"), this, [this] {
+        windows_.handle([this] { model_.mnuGameInformation_Click(); });
+    });
+    information_->setShortcut(Qt::CTRL | Qt::Key_I);
     leaders_ = game->addAction(QStringLiteral("&Таблица лидеров"), this,
                                [this] { windows_.handle([this] { program_.loadForm5(); }); });
     leaders_->setShortcut(Qt::CTRL | Qt::Key_T);
@@ -124,6 +128,12 @@ void Form1::buildMenus() {
         windows_.handle([this] { model_.mnuGameExit_Click(); });
     });
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("&Настройки"));
+    settings_ = options->addAction(QStringLiteral("Н&астройки..."), this, [this] {
+        windows_.handle([this] { model_.mnuOptionsOptions_Click(); });
+    });
+    settings_->setShortcut(Qt::CTRL | Qt::Key_O);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Помощь"));
     struct Item {

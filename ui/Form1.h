@@ -62,6 +62,8 @@ class Form1 : public QMainWindow {
     QProgressBar* audienceBar(int v) const { return audienceBars_[v - 1]; }
     QAction* newGameAction() const { return newGame_; }
     QAction* leadersAction() const { return leaders_; }
+    QAction* informationAction() const { return information_; }
+    QAction* settingsAction() const { return settings_; }
     // The running line.
     RunningLine* runningLine() const { return runningLine_; }
     // The help menu's items: how to play, keys, about the author, about the program.
@@ -105,6 +107,8 @@ class Form1 : public QMainWindow {
     QTimer timer1_, timer2_, timer5_, timer7_;
     QAction* newGame_ = nullptr;
     QAction* leaders_ = nullptr;
+    QAction* information_ = nullptr;
+    QAction* settings_ = nullptr;
     QTextEdit* text1_ = nullptr;
     QLabel* label44_ = nullptr;
     QLabel* conversation_ = nullptr;

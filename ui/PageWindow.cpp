@@ -1,10 +1,10 @@
 #include "PageWindow.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVideoWidget>
 
 #include "core/Page.h"
@@ -119,6 +119,13 @@ QWidget* PageWindow::build(std::size_t index) {
             widget = video;
             break;
         }
+        case Kind::Frame: {
+            auto* frame = new QGroupBox(this);
+            frame->setGeometry(place);
+            binder_.bind(frame, c, ControlKind::Frame, /*movable=*/true);
+            widget = frame;
+            break;
+        }
         case Kind::Shape:
         case Kind::Line: {
             auto* shape =
@@ -207,13 +214,7 @@ void PageWindow::showEvent(QShowEvent* event) {
     if (placed_)
         return;
     placed_ = true;
-    // Centred on the main window, or on the screen while the main window is not shown yet.
-    const QWidget* main = parentWidget();
-    if (main && main->isVisible()) {
-        move(main->geometry().center() - rect().center());
-    } else if (screen()) {
-        move(screen()->availableGeometry().center() - rect().center());
-    }
+    centreOn(this, parentWidget());
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace ui {
 
@@ -38,6 +39,14 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry) {
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+void centreOn(QWidget* window, const QWidget* main) {
+    if (main && main->isVisible()) {
+        window->move(main->geometry().center() - window->rect().center());
+    } else if (QScreen* screen = window->screen()) {
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    }
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

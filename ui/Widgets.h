@@ -14,6 +14,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, QRect geometry,
 // A button that never takes the keyboard focus (the window's key handler gets every key).
 QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry);
 
+// Moves a window to the middle of the main window, or of the screen while the main window is
+// not shown.
+void centreOn(QWidget* window, const QWidget* main);
+
 // A label that takes clicks, as the game's letters, marks and lifeline pictures do. A
 // disabled one takes none.
 class ClickableLabel : public QLabel {

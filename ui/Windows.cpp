@@ -6,6 +6,7 @@
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
+#include "ui/Form9.h"
 #include "ui/PageWindow.h"
 
 #include <QCoreApplication>
@@ -39,8 +40,9 @@ Windows::Windows(core::Program& program, media::QtPlayer* player, bool timers)
 }
 
 Windows::~Windows() {
-    for (auto* page : {&form10_, &form7_, &form8_, &form2_, &form11_, &form12_})
+    for (auto* page : {&form10_, &form7_, &form8_, &form2_, &form11_, &form12_, &form3_})
         page->reset();
+    form9_.reset();
     form13_.reset();
     form5_.reset();
     form4_.reset();
@@ -66,6 +68,8 @@ void Windows::afterEvent() {
     open |= follow(form2_, program_.form2, *this);
     open |= follow(form11_, program_.form11, *this);
     open |= follow(form12_, program_.form12, *this);
+    open |= follow(form3_, program_.form3, *this);
+    open |= follow(form9_, program_.form9, *this);
     // What a secondary window did may show in the main window too.
     if (open)
         form1_->sync();

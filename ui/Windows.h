@@ -18,6 +18,7 @@ class Form1;
 class Form4;
 class Form5;
 class Form6;
+class Form9;
 class Form13;
 class PageWindow;
 
@@ -47,6 +48,8 @@ class Windows {
     PageWindow* about() { return form2_.get(); }
     PageWindow* author() { return form11_.get(); }
     PageWindow* goodbye() { return form12_.get(); }
+    PageWindow* information() { return form3_.get(); }
+    Form9* settings() { return form9_.get(); }
 
     // Also ends the program once the exit was confirmed and the goodbye window has closed.
     void afterEvent();
@@ -76,7 +79,8 @@ class Windows {
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form5> form5_;
     std::unique_ptr<Form13> form13_;
-    std::unique_ptr<PageWindow> form10_, form7_, form8_, form2_, form11_, form12_;
+    std::unique_ptr<Form9> form9_;
+    std::unique_ptr<PageWindow> form10_, form7_, form8_, form2_, form11_, form12_, form3_;
 };
 
 }  // namespace ui

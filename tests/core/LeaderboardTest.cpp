@@ -170,8 +170,9 @@ TEST(Leaderboard, UnwritableFolderStillRanksForTheRun) {
     testing_support::FakeClock clock;
     testing_support::RecordingPlayer player;
     testing_support::ScriptedPrompt prompt;
+    testing_support::ScriptedDesktop desktop;
     FixedTextMeter meter;
-    Program program(Services{folder, random, clock, player, prompt, meter});
+    Program program(Services{folder, random, clock, player, prompt, meter, desktop});
     program.form1.Dengi = 1000;
     program.module1.ProverkaRekorda();
     EXPECT_EQ(program.module1.Mesto, 23);

@@ -157,7 +157,7 @@ TEST(LeaderboardWindow, CloseLeavesTheMainWindowToTheGameWindowThatHoldsIt) {
         t.m1.ProverkaTabl();
         t.program.loadForm5();
         if (holder == 0)
-            t.program.loadForm6();
+            t.program.loadForm6().showWaiting();
         if (holder == 1)
             t.program.loadForm4();
         if (holder == 2)
@@ -167,6 +167,18 @@ TEST(LeaderboardWindow, CloseLeavesTheMainWindowToTheGameWindowThatHoldsIt) {
         EXPECT_FALSE(t.program.form5) << holder;
         EXPECT_FALSE(t.f1.Enabled) << holder;
     }
+}
+
+TEST(LeaderboardWindow, AHiddenQualifyingWindowHoldsNoInput) {
+    // The settings are applied to the qualifying window's question box, which loads it hidden.
+    ProgramFixture t;
+    t.m1.ProverkaTabl();
+    t.m1.ZagruzkaIni();
+    ASSERT_TRUE(t.program.form6);
+    t.program.loadForm5();
+    t.f1.Enabled = false;
+    t.program.form5->Command1_Click();
+    EXPECT_TRUE(t.f1.Enabled);
 }
 
 TEST(LeaderboardWindow, CloseEnablesTheMainWindowAndReopeningStartsAfresh) {

@@ -24,8 +24,9 @@ TEST(ShippedBases, CountsSpreadAndLifelineFields) {
     testing_support::FakeClock clock;
     testing_support::RecordingPlayer player;
     testing_support::ScriptedPrompt prompt;
+    testing_support::ScriptedDesktop desktop;
     FixedTextMeter meter;
-    Program program(Services{folder, random, clock, player, prompt, meter});
+    Program program(Services{folder, random, clock, player, prompt, meter, desktop});
     std::set<std::string> questions;
     for (const Base& base : {Base{"Base1.bdt", 150, false}, Base{"Base2.bdt", 150, false},
                              Base{"Base3.bdt", 150, false}, Base{"Base4.bdt", 50, true}}) {

@@ -10,18 +10,10 @@
 
 #include "core/Clock.h"
 #include "core/Program.h"
+#include "core/QuietServices.h"
 #include "core/Random.h"
 #include "data/Folder.h"
 #include "media/QtPlayer.h"
-
-namespace {
-
-class NoPrompt final : public core::Prompt {
-  public:
-    bool askYesNo(std::string_view, std::string_view) override { return false; }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2)
@@ -32,9 +24,10 @@ int main(int argc, char** argv) {
     core::SystemClock clock;
     core::SystemRandom random(clock);
     media::QtPlayer player(folder);
-    NoPrompt prompt;
+    core::NoPrompt prompt;
+    core::NoDesktop desktop;
     core::FixedTextMeter meter;
-    core::Program program({folder, random, clock, player, prompt, meter});
+    core::Program program({folder, random, clock, player, prompt, meter, desktop});
     program.form1.SoundDaNet = true;
 
     std::string line;

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Clock.h"
+#include "core/Desktop.h"
 #include "core/Player.h"
 #include "core/Random.h"
 
@@ -82,6 +85,40 @@ class ScriptedPrompt final : public core::Prompt {
     bool askYesNo(std::string_view title, std::string_view text) override {
         asked.push_back(std::string(title) + " | " + std::string(text));
         return answer;
+    }
+    std::vector<std::string> errors;  // "title | text"
+    void showError(std::string_view title, std::string_view text) override {
+        errors.push_back(std::string(title) + " | " + std::string(text));
+    }
+};
+
+// Dialogs that answer what the test put in (nullopt: the player cancels) and a program
+// starter that records what it was asked to start.
+class ScriptedDesktop final : public core::Desktop {
+  public:
+    std::optional<core::Color> color;
+    std::optional<core::Font> font;
+    std::optional<std::string> program;
+    std::vector<std::string> titles;  // of the dialogs opened
+    std::optional<core::Font> fontPreset;
+    bool starts = true;
+    std::vector<std::pair<std::string, std::string>> started;  // program, folder
+    std::optional<core::Color> chooseColor(std::string_view title) override {
+        titles.emplace_back(title);
+        return color;
+    }
+    std::optional<core::Font> chooseFont(const core::Font& preset) override {
+        titles.emplace_back("font");
+        fontPreset = preset;
+        return font;
+    }
+    std::optional<std::string> chooseProgram(std::string_view title) override {
+        titles.emplace_back(title);
+        return program;
+    }
+    bool startProgram(const std::string& path, const std::string& folder) override {
+        started.emplace_back(path, folder);
+        return starts;
     }
 };
 

@@ -18,8 +18,9 @@ struct ProgramFixture {
     FakeClock clock;
     RecordingPlayer player;
     ScriptedPrompt prompt;
+    ScriptedDesktop desktop;
     core::FixedTextMeter meter;
-    core::Program program{core::Services{folder, random, clock, player, prompt, meter}};
+    core::Program program{core::Services{folder, random, clock, player, prompt, meter, desktop}};
     core::Form1& f1 = program.form1;
     core::Module1& m1 = program.module1;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStyleFactory>
+#include <QTreeWidget>
 
 #include "support/GameFixture.h"
 #include "ui/Form1.h"
@@ -11,6 +12,7 @@
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
+#include "ui/Form9.h"
 #include "ui/PageWindow.h"
 #include "ui/Style.h"
 #include "ui/Windows.h"
@@ -101,6 +103,40 @@ void pages() {
     save(windows.goodbye(), "goodbye-done");
 }
 
+// Every page of the settings window, and the information window over real-sized bases.
+void settingsAndInformation() {
+    testing_support::GameFixture t;
+    ui::Windows windows(t.program, nullptr, false);
+    ui::Form1& w = windows.main();
+    w.show();
+    w.settingsAction()->trigger();
+    ui::Form9* settings = windows.settings();
+    settings->tick();
+    windows.afterEvent();
+    save(settings, "settings-opened");
+    const std::pair<const char*, const char*> pages[] = {
+        {"twGameColor", "settings-colours"},
+        {"twGameFont", "settings-font"},
+        {"twGameSound", "settings-sound"},
+        {"twGameEditor", "settings-editor"},
+        {"twGameSpeedString", "settings-running-line"},
+        {"twGameVoxPopuli", "settings-audience"},
+    };
+    settings->tree()->expandAll();
+    for (const auto& [key, name] : pages) {
+        t.program.form9->TreeView1_NodeClick(key);
+        windows.afterEvent();
+        save(settings, name);
+    }
+    t.program.form9->Command5_Click();
+    windows.afterEvent();
+    t.f1.NameBase = "Base2.bdt";
+    t.random.push(0.5);
+    t.m1.NewVopros();
+    w.informationAction()->trigger();
+    save(windows.information(), "information");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,5 +192,6 @@ int main(int argc, char** argv) {
     save(windows.leaderboard(), "leaderboard-new-entry");
     lifelines();
     pages();
+    settingsAndInformation();
     return 0;
 }

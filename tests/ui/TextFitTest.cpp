@@ -14,6 +14,7 @@
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Form6.h"
+#include "ui/Form9.h"
 #include "ui/PageWindow.h"
 #include "ui/Style.h"
 #include "ui/TextFit.h"
@@ -117,6 +118,7 @@ class TextFitTest : public QObject {
     void nameEntryAndLeaderboard();
     void callWindow();
     void helpAboutSplashAndGoodbyeWindows();
+    void settingsAndInformationWindows();
 };
 
 void TextFitTest::mainWindow() {
@@ -298,6 +300,29 @@ void TextFitTest::helpAboutSplashAndGoodbyeWindows() {
     for (int i = 0; i < 40; ++i)
         g.windows.goodbye()->tick(1);
     EXPECT_ALL_FIT(g.windows.goodbye(), "the goodbye");
+}
+
+void TextFitTest::settingsAndInformationWindows() {
+    App a;
+    a.t.f1.ColZriteley = 5000;
+    a.t.f1.mnuOptionsOptions_Click();
+    a.windows.afterEvent();
+    ui::Form9* settings = a.windows.settings();
+    QVERIFY(settings);
+    for (const char* page : {"twGameColor", "twGameFont", "twGameSound", "twGameEditor",
+                             "twGameSpeedString", "twGameVoxPopuli"}) {
+        a.t.program.form9->TreeView1_NodeClick(page);
+        a.windows.afterEvent();
+        EXPECT_ALL_FIT(settings, page);
+    }
+    // The information window with the widest figures: big bases and a long current base name.
+    App i;
+    for (int k = 1; k <= 4; ++k)
+        i.t.dir.write("Base" + std::to_string(k) + ".bdt", std::string(8'000'000, 'x'));
+    i.t.f1.mnuGameInformation_Click();
+    i.windows.afterEvent();
+    QVERIFY(i.windows.information());
+    EXPECT_ALL_FIT(i.windows.information(), "the information window");
 }
 
 int main(int argc, char** argv) {

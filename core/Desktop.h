@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Color.h"
+#include "core/Control.h"
+
+namespace core {
+
+// The desktop's standard dialogs and the starting of other programs.
+class Desktop {
+  public:
+    virtual ~Desktop() = default;
+    // The colour dialog; nullopt when the player cancels it.
+    virtual std::optional<Color> chooseColor(std::string_view title) = 0;
+    // The font dialog, preset with `font` (name, size, bold, italic); nullopt when cancelled.
+    virtual std::optional<Font> chooseFont(const Font& font) = 0;
+    // The open-file dialog for a program; the path chosen, nullopt when cancelled.
+    virtual std::optional<std::string> chooseProgram(std::string_view title) = 0;
+    // Starts `program` (a path, or a bare name looked up on the search path) with no
+    // arguments, its working folder `folder`; no shell is involved. False when it could not
+    // be started.
+    virtual bool startProgram(const std::string& program, const std::string& folder) = 0;
+};
+
+}  // namespace core

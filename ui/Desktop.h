@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Desktop.h"
+
+class QWidget;
+
+namespace ui {
+
+// Qt's standard dialogs (in Russian, with Qt's own translations) and QProcess.
+class QtDesktop final : public core::Desktop {
+  public:
+    void setParent(QWidget* parent) { parent_ = parent; }
+    std::optional<core::Color> chooseColor(std::string_view title) override;
+    std::optional<core::Font> chooseFont(const core::Font& font) override;
+    std::optional<std::string> chooseProgram(std::string_view title) override;
+    bool startProgram(const std::string& program, const std::string& folder) override;
+
+  private:
+    QWidget* dialogParent() const;
+    QWidget* parent_ = nullptr;
+};
+
+}  // namespace ui
