@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 
+#include "data/Cp1251.h"
 #include "support/ProgramFixture.h"
 
 using namespace core;
@@ -16,6 +21,22 @@ struct Base {
     bool ordering;
 };
 
+// The question text reduced to its letters and digits, Cyrillic and Latin in lower case and
+// ё read as е, so that a repeat that differs only in case or punctuation is still caught.
+std::string folded(const std::string& utf8) {
+    std::string out;
+    for (const unsigned char c : data::toCp1251(utf8)) {
+        if (c == 0xA8 || c == 0xB8) {
+            out += static_cast<char>(0xE5);
+        } else if (c >= 0xC0 && c <= 0xDF) {
+            out += static_cast<char>(c + 0x20);
+        } else if (c >= 0xE0 || std::isalnum(c)) {
+            out += static_cast<char>(std::tolower(c));
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 TEST(ShippedBases, CountsSpreadAndLifelineFields) {
@@ -27,9 +48,9 @@ TEST(ShippedBases, CountsSpreadAndLifelineFields) {
     testing_support::ScriptedDesktop desktop;
     FixedTextMeter meter;
     Program program(Services{folder, random, clock, player, prompt, meter, desktop});
-    std::set<std::string> questions;
-    for (const Base& base : {Base{"Base1.bdt", 150, false}, Base{"Base2.bdt", 150, false},
-                             Base{"Base3.bdt", 150, false}, Base{"Base4.bdt", 50, true}}) {
+    std::map<std::string, std::string> questions;  // folded text -> where it was first seen
+    for (const Base& base : {Base{"Base1.bdt", 300, false}, Base{"Base2.bdt", 300, false},
+                             Base{"Base3.bdt", 300, false}, Base{"Base4.bdt", 150, true}}) {
         program.form1.NameBase = base.name;
         program.module1.ColVoprosov();
         const int count = program.module1.VsegoVoprosov;
@@ -45,7 +66,8 @@ TEST(ShippedBases, CountsSpreadAndLifelineFields) {
             ++spread[right];
             const std::string text = data::DeShifr(q.TextVoprosa);
             EXPECT_FALSE(text.empty()) << where;
-            EXPECT_TRUE(questions.insert(text).second) << where << ": asked twice: " << text;
+            const auto [first, fresh] = questions.emplace(folded(text), where);
+            EXPECT_TRUE(fresh) << where << " asks again what " << first->second << " asks";
             for (const data::Scrambled* v : {&q.OtvetA, &q.OtvetB, &q.OtvetC, &q.OtvetD}) {
                 EXPECT_FALSE(v->bytes.empty()) << where;
             }
@@ -65,6 +87,103 @@ TEST(ShippedBases, CountsSpreadAndLifelineFields) {
         for (int letter = 1; letter <= 4; ++letter) {
             EXPECT_GE(spread[letter] * 100, count * 20) << base.name << " letter " << letter;
             EXPECT_LE(spread[letter] * 100, count * 30) << base.name << " letter " << letter;
+        }
+    }
+}
+
+namespace {
+
+// Each source record carries its topic in a "# тема: ..." comment above its question. The
+// topics are fine-grained; balance is judged on the broad field each belongs to.
+const std::map<std::string, std::string>& fieldOfTopic() {
+    static const std::map<std::string, std::string> fields = {
+        {"история", "история"},
+        {"всемирная история", "история"},
+        {"история России", "история"},
+        {"наука", "наука"},
+        {"физика", "наука"},
+        {"химия", "наука"},
+        {"астрономия", "наука"},
+        {"космонавтика", "наука"},
+        {"биология", "наука"},
+        {"организм", "наука"},
+        {"анатомия", "наука"},
+        {"медицина", "наука"},
+        {"геология", "наука"},
+        {"история науки", "наука"},
+        {"математика", "математика"},
+        {"литература", "литература"},
+        {"русская литература", "литература"},
+        {"зарубежная литература", "литература"},
+        {"сказки", "литература"},
+        {"мифология", "литература"},
+        {"искусство", "искусство"},
+        {"живопись", "искусство"},
+        {"архитектура", "искусство"},
+        {"архитектура и скульптура", "искусство"},
+        {"театр", "искусство"},
+        {"театр и балет", "искусство"},
+        {"кино", "искусство"},
+        {"музыка", "музыка"},
+        {"классическая музыка", "музыка"},
+        {"музыка и опера", "музыка"},
+        {"география", "география и природа"},
+        {"природа", "география и природа"},
+        {"русский язык", "язык"},
+        {"язык", "язык"},
+        {"пословицы", "язык"},
+        {"этимология и идиомы", "язык"},
+        {"спорт", "спорт"},
+        {"история спорта", "спорт"},
+        {"техника", "техника"},
+        {"изобретения", "техника"},
+        {"изобретения и открытия", "техника"},
+        {"быт", "быт"},
+        {"быт и традиции", "быт"},
+        {"еда", "быт"},
+        {"общество", "быт"},
+    };
+    return fields;
+}
+
+}  // namespace
+
+TEST(ShippedBases, EveryQuestionHasATopicAndNoFieldTakesMoreThanAQuarter) {
+    namespace fs = std::filesystem;
+    const std::string mark = "# тема:";
+    for (int n = 1; n <= 4; ++n) {
+        const fs::path folder =
+            fs::path(VIKTORINUS_QUESTION_SOURCES) / ("base" + std::to_string(n));
+        std::map<std::string, int> perField;
+        int records = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() != ".txt") {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            std::string line, topic;
+            int lineNo = 0;
+            while (std::getline(in, line)) {
+                ++lineNo;
+                const std::string where = entry.path().string() + ":" + std::to_string(lineNo);
+                if (line.rfind(mark, 0) == 0) {
+                    topic = line.substr(line.find_first_not_of(' ', mark.size()));
+                } else if (line.rfind("Q:", 0) == 0) {
+                    ++records;
+                    const auto field = fieldOfTopic().find(topic);
+                    if (field == fieldOfTopic().end()) {
+                        ADD_FAILURE() << where << ": topic \"" << topic << "\" has no field";
+                    } else {
+                        ++perField[field->second];
+                    }
+                    topic.clear();
+                }
+            }
+        }
+        ASSERT_GT(records, 0) << folder;
+        for (const auto& [field, count] : perField) {
+            EXPECT_LE(count * 4, records)
+                << "base" << n << ": " << field << " " << count << " of " << records;
         }
     }
 }
