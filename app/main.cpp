@@ -4,11 +4,14 @@
 #include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <cstdlib>
+#include <filesystem>
 
 #include "core/Clock.h"
 #include "core/Program.h"
 #include "core/Random.h"
 #include "data/Folder.h"
+#include "data/GameHome.h"
 #include "media/QtPlayer.h"
 #include "ui/Art.h"
 #include "ui/Desktop.h"
@@ -37,13 +40,25 @@ int main(int argc, char** argv) {
         app.installTranslator(&qtRussian);
     }
 
-    // The game's files lie in its working folder.
+    // The game's files lie in its working folder. An installed game that is not started in
+    // a folder of its own plays in the player's folder, seeded from the shipped files.
+    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path shipped = programDir / VIKTORINUS_SHIPPED_FROM_PROGRAM;
+    const auto home = data::userGameFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const bool startedInGame = data::holdsGame(QDir::currentPath().toStdString());
+    if (home && data::holdsGame(shipped) &&
+        (!startedInGame || std::filesystem::path(QDir::currentPath().toStdString()) == *home)) {
+        data::seedGameFolder(shipped, *home);
+        if (data::holdsGame(*home))
+            QDir::setCurrent(QString::fromStdString(home->string()));
+    }
     data::Folder folder(QDir::currentPath().toStdString());
     core::SystemClock clock;
     core::SystemRandom random(clock);
     media::QtPlayer player(folder);
     ui::MessagePrompt prompt;
     ui::QtDesktop desktop;
+    desktop.setProgramFolders({(programDir / VIKTORINUS_PROGRAMS_FROM_PROGRAM).string()});
     ui::FontMeter meter;
     core::Program program({folder, random, clock, player, prompt, meter, desktop});
     // The main window is loaded hidden; the splash shows first and hands over to it.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Color.h"
 #include "core/Control.h"
@@ -23,6 +24,9 @@ class Desktop {
     // arguments, its working folder `folder`; no shell is involved. False when it could not
     // be started.
     virtual bool startProgram(const std::string& program, const std::string& folder) = 0;
+    // Where the game's own programs lie when they are not in its folder (an installed game
+    // keeps them apart from the player's files), searched after the game folder.
+    virtual std::vector<std::string> programFolders() const { return {}; }
 };
 
 }  // namespace core

@@ -263,7 +263,8 @@ void Form9::Command12_Click() {
 
 void Form9::Command11_Click() {
     const data::Folder& folder = program_.services.folder;
-    const std::string program = editorProgram(Text1.caption, folder);
+    const std::string program =
+        editorProgram(Text1.caption, folder, program_.services.desktop.programFolders());
     if (program.empty() || !program_.services.desktop.startProgram(program, folder.dir())) {
         program_.services.prompt.showError(
             "Ошибка запуска", "Файл " + Text1.caption + " не найден. Запуск невозможен.");
@@ -354,7 +355,8 @@ void Form9::close() {
     program_.unloadForm9();
 }
 
-std::string editorProgram(const std::string& name, const data::Folder& folder) {
+std::string editorProgram(const std::string& name, const data::Folder& folder,
+                          const std::vector<std::string>& programFolders) {
     namespace fs = std::filesystem;
     if (name.empty())
         return {};
@@ -372,8 +374,17 @@ std::string editorProgram(const std::string& name, const data::Folder& folder) {
     if (name.find('/') == std::string::npos) {
         if (folder.exists(name))
             return folder.resolve(name).string();
-        if (const auto stem = withoutExe(name); stem && folder.exists(*stem))
-            return folder.resolve(*stem).string();
+        const auto stem = withoutExe(name);
+        // The game's folder first, then where an installed game keeps its own programs.
+        std::vector<data::Folder> places{folder};
+        for (const std::string& dir : programFolders)
+            places.emplace_back(dir);
+        for (const data::Folder& place : places) {
+            if (place.exists(name))
+                return place.resolve(name).string();
+            if (stem && place.exists(*stem))
+                return place.resolve(*stem).string();
+        }
         return name;
     }
     const fs::path path = fs::path(name).is_absolute() ? fs::path(name) : folder.dir() / name;

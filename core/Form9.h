@@ -141,7 +141,9 @@ class Form9 {
 // The program "Запустить" starts for the name in the editor box: a file of that name in the
 // game folder (a relative path is taken from there); for a name ending in ".exe" (any letter
 // case) that is not there, the same name without it; otherwise the bare name as it stands,
-// for the search path.
-std::string editorProgram(const std::string& name, const data::Folder& folder);
+// for the search path. A bare name is looked for in `programFolders` too, after the game
+// folder.
+std::string editorProgram(const std::string& name, const data::Folder& folder,
+                          const std::vector<std::string>& programFolders = {});
 
 }  // namespace core

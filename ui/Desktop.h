@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/Desktop.h"
 
 class QWidget;
@@ -14,10 +18,15 @@ class QtDesktop final : public core::Desktop {
     std::optional<core::Font> chooseFont(const core::Font& font) override;
     std::optional<std::string> chooseProgram(std::string_view title) override;
     bool startProgram(const std::string& program, const std::string& folder) override;
+    std::vector<std::string> programFolders() const override { return programFolders_; }
+    void setProgramFolders(std::vector<std::string> folders) {
+        programFolders_ = std::move(folders);
+    }
 
   private:
     QWidget* dialogParent() const;
     QWidget* parent_ = nullptr;
+    std::vector<std::string> programFolders_;
 };
 
 }  // namespace ui

@@ -333,6 +333,35 @@ TEST(SettingsWindow, TheEditorIsStartedFromTheGameFolderOrTheErrorBoxSaysWhyNot)
         t.program.unloadForm9();
     }
     // A program that cannot be started.
+    // An installed game keeps its editor apart from the player's folder; the game folder
+    // still wins when it holds one.
+    testing_support::TempDir programs;
+    programs.write("TarvoEdit", "");
+    programs.write("helper", "");
+    t.desktop.ownPrograms = {programs.path().string()};
+    t.desktop.starts = true;
+    for (const auto& [name, started] :
+         {std::pair<std::string, std::string>{"TarvoEdit.exe", dir + "/TarvoEdit"},
+          {"helper.exe", programs.path().string() + "/helper"},
+          {"HELPER", programs.path().string() + "/helper"}}) {
+        t.desktop.started.clear();
+        Form9& w = openOver(t, data::IniRec{});
+        w.Text1_Change(name);
+        w.Command11_Click();
+        ASSERT_EQ(t.desktop.started.size(), 1u) << name;
+        EXPECT_EQ(t.desktop.started[0].first, started);
+        t.program.unloadForm9();
+    }
+    std::filesystem::remove(t.dir.path() / "TarvoEdit");
+    t.desktop.started.clear();
+    Form9& installed = openOver(t, data::IniRec{});
+    installed.Text1_Change("TarvoEdit.exe");
+    installed.Command11_Click();
+    ASSERT_EQ(t.desktop.started.size(), 1u);
+    EXPECT_EQ(t.desktop.started[0].first, programs.path().string() + "/TarvoEdit");
+    t.program.unloadForm9();
+
+    // A program that cannot be started.
     t.prompt.errors.clear();
     t.desktop.starts = false;
     Form9& w = openOver(t, data::IniRec{});

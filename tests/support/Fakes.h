@@ -120,6 +120,8 @@ class ScriptedDesktop final : public core::Desktop {
         started.emplace_back(path, folder);
         return starts;
     }
+    std::vector<std::string> ownPrograms;
+    std::vector<std::string> programFolders() const override { return ownPrograms; }
 };
 
 // A fresh folder under the system's temporary directory, removed at the end of the test.
