@@ -1,6 +1,7 @@
 #include "Cp1251.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -82,6 +83,20 @@ std::string keepCp1251(std::string_view utf8) {
         const long c = nextCodePoint(utf8, i);
         if (c >= 0 && codeOf(static_cast<char32_t>(c)) >= 0)
             out.append(utf8.substr(start, i - start));
+    }
+    return out;
+}
+
+std::vector<std::string> outsideCp1251(std::string_view utf8) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t start = i;
+        const long c = nextCodePoint(utf8, i);
+        if (c >= 0 && codeOf(static_cast<char32_t>(c)) >= 0)
+            continue;
+        std::string character(utf8.substr(start, i - start));
+        if (std::find(out.begin(), out.end(), character) == out.end())
+            out.push_back(std::move(character));
     }
     return out;
 }

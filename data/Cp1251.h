@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace data {
 
@@ -22,5 +23,9 @@ bool fitsCp1251(std::string_view utf8);
 // The characters of the UTF-8 text that have a Windows-1251 code, in order; the others (and
 // malformed bytes) are left out.
 std::string keepCp1251(std::string_view utf8);
+
+// The characters of the UTF-8 text that have no Windows-1251 code, each once, in the order
+// they first appear; a malformed byte is listed as itself.
+std::vector<std::string> outsideCp1251(std::string_view utf8);
 
 }  // namespace data

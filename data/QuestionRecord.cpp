@@ -58,6 +58,11 @@ std::size_t encodedQuestionSize(const VoprosRec& record) {
     return fields(record).bytes().size();
 }
 
+std::ptrdiff_t questionBytesLeft(const VoprosRec& record) {
+    return static_cast<std::ptrdiff_t>(kQuestionRecordSize) -
+           static_cast<std::ptrdiff_t>(encodedQuestionSize(record));
+}
+
 std::optional<std::string> encodeQuestion(const VoprosRec& record) {
     std::string out = fields(record).take();
     if (out.size() > kQuestionRecordSize)

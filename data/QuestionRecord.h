@@ -47,4 +47,7 @@ std::optional<std::string> encodeQuestion(const VoprosRec& record);
 // Bytes the fields of a record take.
 std::size_t encodedQuestionSize(const VoprosRec& record);
 
+// Bytes of the record still free for its fields; below zero by as many as do not fit.
+std::ptrdiff_t questionBytesLeft(const VoprosRec& record);
+
 }  // namespace data

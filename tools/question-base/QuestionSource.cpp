@@ -52,17 +52,6 @@ bool isVariantNumber(int n) {
     return n >= 1 && n <= 4;
 }
 
-// The variant a fifty-fifty or order text names: a single digit 1-4.
-std::optional<int> digitOf(std::string_view text) {
-    if (text.size() != 1 || !isVariantNumber(text[0] - '0'))
-        return std::nullopt;
-    return text[0] - '0';
-}
-
-std::string digitText(int number) {
-    return std::string(1, static_cast<char>('0' + number));
-}
-
 // The Windows-1251 bytes of stored texts: what the source escapes describe.
 std::string rawOf(const Scrambled& text) {
     return data::toCp1251(data::DeShifr(text));
@@ -279,8 +268,8 @@ void setField(Field f, std::string_view value, VoprosRec& r, std::vector<std::st
                 errors.push_back("Fifty needs two letters, found " + quoted(value));
                 return;
             }
-            r.Fifty1 = digitText((*n)[0]);
-            r.Fifty2 = digitText((*n)[1]);
+            r.Fifty1 = digitOfVariant((*n)[0]);
+            r.Fifty2 = digitOfVariant((*n)[1]);
             return;
         }
         case Field::Order: {
@@ -294,8 +283,8 @@ void setField(Field f, std::string_view value, VoprosRec& r, std::vector<std::st
                 return;
             }
             r.PravOtvet = static_cast<std::uint8_t>((*n)[0]);
-            r.Fifty1 = digitText((*n)[1]);
-            r.Fifty2 = digitText((*n)[2]);
+            r.Fifty1 = digitOfVariant((*n)[1]);
+            r.Fifty2 = digitOfVariant((*n)[2]);
             return;
         }
         case Field::Fifty1:
@@ -409,19 +398,6 @@ void parseRecord(Kind kind, const std::vector<Line>& lines, Source& out) {
     out.records.push_back({std::move(r), first});
 }
 
-// The record in the Order form: first, second and third item, or nothing when the stored
-// values do not name three different items.
-std::optional<std::array<int, 3>> orderOf(const VoprosRec& r) {
-    const auto second = digitOf(r.Fifty1);
-    const auto third = digitOf(r.Fifty2);
-    const int firstItem = r.PravOtvet;
-    if (!isVariantNumber(firstItem) || !second || !third)
-        return std::nullopt;
-    if (firstItem == *second || firstItem == *third || *second == *third)
-        return std::nullopt;
-    return std::array<int, 3>{firstItem, *second, *third};
-}
-
 std::string percent(std::size_t part, std::size_t whole) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%.1f%%", 100.0 * static_cast<double>(part) / whole);
@@ -440,6 +416,31 @@ std::optional<Kind> kindFromName(std::string_view name) {
     if (name == "order")
         return Kind::Order;
     return std::nullopt;
+}
+
+Kind kindForFileName(std::string_view fileName) {
+    return sameIgnoringCase(fileName, "base4.bdt") ? Kind::Order : Kind::Main;
+}
+
+std::optional<int> variantFromDigit(std::string_view text) {
+    if (text.size() != 1 || !isVariantNumber(text[0] - '0'))
+        return std::nullopt;
+    return text[0] - '0';
+}
+
+std::string digitOfVariant(int n) {
+    return std::string(1, static_cast<char>('0' + n));
+}
+
+std::optional<std::array<int, 4>> orderOf(const VoprosRec& r) {
+    const auto second = variantFromDigit(r.Fifty1);
+    const auto third = variantFromDigit(r.Fifty2);
+    const int firstItem = r.PravOtvet;
+    if (!isVariantNumber(firstItem) || !second || !third)
+        return std::nullopt;
+    if (firstItem == *second || firstItem == *third || *second == *third)
+        return std::nullopt;
+    return std::array<int, 4>{firstItem, *second, *third, 10 - firstItem - *second - *third};
 }
 
 Source parseSource(std::string_view text) {
@@ -510,16 +511,15 @@ std::string formatSource(Kind kind, const std::vector<VoprosRec>& records) {
 
         if (kind == Kind::Order) {
             if (const auto order = orderOf(r)) {
-                const int fourth = 10 - (*order)[0] - (*order)[1] - (*order)[2];
                 out += std::string("Order: ") + letter((*order)[0]) + " " + letter((*order)[1]) +
-                       " " + letter((*order)[2]) + " " + letter(fourth) + "\n";
+                       " " + letter((*order)[2]) + " " + letter((*order)[3]) + "\n";
                 continue;
             }
         }
         field("Right", isVariantNumber(r.PravOtvet) ? std::string(1, letter(r.PravOtvet))
                                                     : std::to_string(r.PravOtvet));
-        const auto f1 = digitOf(r.Fifty1);
-        const auto f2 = digitOf(r.Fifty2);
+        const auto f1 = variantFromDigit(r.Fifty1);
+        const auto f2 = variantFromDigit(r.Fifty2);
         if (kind == Kind::Main && f1 && f2) {
             out += std::string("Fifty: ") + letter(*f1) + " " + letter(*f2) + "\n";
         } else {
@@ -530,56 +530,79 @@ std::string formatSource(Kind kind, const std::vector<VoprosRec>& records) {
     return out;
 }
 
-std::vector<std::string> checkRecord(Kind kind, const VoprosRec& r) {
-    std::vector<std::string> out;
-    const std::string noun = kind == Kind::Main ? "variant" : "item";
+std::vector<RuleBreak> brokenRules(Kind kind, const VoprosRec& r) {
+    using Rule = RuleBreak::Rule;
+    std::vector<RuleBreak> out;
     if (r.TextVoprosa.bytes.empty())
-        out.push_back("the question text is empty");
+        out.push_back({Rule::EmptyQuestion});
     const auto variants = variantsOf(r);
     for (int i = 0; i < 4; ++i) {
         if (variants[i]->bytes.empty())
-            out.push_back(noun + " " + letter(i + 1) + " is empty");
+            out.push_back({Rule::EmptyVariant, i + 1});
         for (int j = i + 1; j < 4; ++j) {
-            if (!variants[i]->bytes.empty() && variants[i]->bytes == variants[j]->bytes) {
-                out.push_back(noun + "s " + letter(i + 1) + " and " + letter(j + 1) +
-                              " have the same text");
-            }
+            if (!variants[i]->bytes.empty() && variants[i]->bytes == variants[j]->bytes)
+                out.push_back({Rule::SameVariants, i + 1, j + 1});
         }
     }
 
     const bool rightOk = isVariantNumber(r.PravOtvet);
-    if (!rightOk) {
-        out.push_back(std::string(kind == Kind::Main ? "the right answer" : "the first item") +
-                      " is " + std::to_string(r.PravOtvet) + ", not a number 1-4 (A-D)");
-    }
-    auto digit = [&](std::string_view key, std::string_view role, const std::string& text) {
-        const auto d = digitOf(text);
-        if (!d) {
-            out.push_back(std::string(key) + " " + quoted(escape(data::toCp1251(text))) + " (" +
-                          std::string(role) + ") is not a single digit 1-4");
-        }
-        return d;
-    };
+    if (!rightOk)
+        out.push_back({Rule::RightOutOfRange, r.PravOtvet});
+    const auto f1 = variantFromDigit(r.Fifty1);
+    const auto f2 = variantFromDigit(r.Fifty2);
+    if (!f1)
+        out.push_back({Rule::NotADigit, 1});
+    if (!f2)
+        out.push_back({Rule::NotADigit, 2});
     if (kind == Kind::Main) {
-        const auto f1 = digit("Fifty1", "a variant fifty-fifty removes", r.Fifty1);
-        const auto f2 = digit("Fifty2", "a variant fifty-fifty removes", r.Fifty2);
-        if (f1 && f2 && *f1 == *f2) {
-            out.push_back("fifty-fifty removes variant " + std::string(1, letter(*f1)) + " twice");
-        }
+        if (f1 && f2 && *f1 == *f2)
+            out.push_back({Rule::FiftyTwice, *f1});
         for (const auto& f : {f1, f1 == f2 ? std::nullopt : f2}) {
-            if (f && rightOk && *f == r.PravOtvet) {
-                out.push_back("fifty-fifty removes the right variant " +
-                              std::string(1, letter(*f)));
-            }
+            if (f && rightOk && *f == r.PravOtvet)
+                out.push_back({Rule::FiftyRemovesRight, *f});
         }
-    } else {
-        const auto second = digit("Fifty1", "the second item", r.Fifty1);
-        const auto third = digit("Fifty2", "the third item", r.Fifty2);
-        if (rightOk && second && third && !orderOf(r)) {
-            const int twice = (*second == r.PravOtvet || *second == *third) ? *second : *third;
-            out.push_back("the order names item " + std::string(1, letter(twice)) + " twice");
-        }
+    } else if (rightOk && f1 && f2 && !orderOf(r)) {
+        out.push_back({Rule::OrderTwice, (*f1 == r.PravOtvet || *f1 == *f2) ? *f1 : *f2});
     }
+    return out;
+}
+
+std::vector<std::string> checkRecord(Kind kind, const VoprosRec& r) {
+    using Rule = RuleBreak::Rule;
+    const std::string noun = kind == Kind::Main ? "variant" : "item";
+    auto words = [&](const RuleBreak& b) -> std::string {
+        const std::string first(1, letter(b.first));
+        switch (b.rule) {
+            case Rule::EmptyQuestion:
+                return "the question text is empty";
+            case Rule::EmptyVariant:
+                return noun + " " + first + " is empty";
+            case Rule::SameVariants:
+                return noun + "s " + first + " and " + letter(b.second) + " have the same text";
+            case Rule::RightOutOfRange:
+                return std::string(kind == Kind::Main ? "the right answer" : "the first item") +
+                       " is " + std::to_string(b.first) + ", not a number 1-4 (A-D)";
+            case Rule::NotADigit: {
+                const std::string& text = b.first == 1 ? r.Fifty1 : r.Fifty2;
+                const std::string role = kind == Kind::Main ? "a variant fifty-fifty removes"
+                                         : b.first == 1     ? "the second item"
+                                                            : "the third item";
+                return "Fifty" + std::to_string(b.first) + " " +
+                       quoted(escape(data::toCp1251(text))) + " (" + role +
+                       ") is not a single digit 1-4";
+            }
+            case Rule::FiftyTwice:
+                return "fifty-fifty removes variant " + first + " twice";
+            case Rule::FiftyRemovesRight:
+                return "fifty-fifty removes the right variant " + first;
+            case Rule::OrderTwice:
+                return "the order names item " + first + " twice";
+        }
+        return {};
+    };
+    std::vector<std::string> out;
+    for (const RuleBreak& b : brokenRules(kind, r))
+        out.push_back(words(b));
     return out;
 }
 
@@ -614,11 +637,22 @@ std::vector<std::string> checkBaseRecord(Kind kind, const BaseRecord& record) {
     return checkRecord(kind, record.record);
 }
 
+AnswerCounts countAnswers(const std::vector<VoprosRec>& records) {
+    AnswerCounts out;
+    out.records = records.size();
+    for (const VoprosRec& r : records) {
+        if (isVariantNumber(r.PravOtvet)) {
+            ++out.letters[r.PravOtvet - 1];
+        } else {
+            ++out.other;
+        }
+    }
+    return out;
+}
+
 std::string answerSpread(Kind kind, const std::vector<VoprosRec>& records) {
-    std::array<std::size_t, 5> counts{};  // [0]: a value outside 1-4
-    for (const VoprosRec& r : records)
-        ++counts[isVariantNumber(r.PravOtvet) ? r.PravOtvet : 0];
-    const std::size_t n = records.size();
+    const AnswerCounts counts = countAnswers(records);
+    const std::size_t n = counts.records;
     std::string out = std::to_string(n) + (n == 1 ? " record" : " records");
     if (n == 0)
         return out;
@@ -628,12 +662,12 @@ std::string answerSpread(Kind kind, const std::vector<VoprosRec>& records) {
                ")";
     };
     for (int i = 1; i <= 4; ++i) {
-        share(std::string(1, letter(i)), counts[i]);
-        if (i < 4 || counts[0])
+        share(std::string(1, letter(i)), counts.letters[i - 1]);
+        if (i < 4 || counts.other)
             out += ",";
     }
-    if (counts[0])
-        share("other", counts[0]);
+    if (counts.other)
+        share("other", counts.other);
     return out;
 }
 

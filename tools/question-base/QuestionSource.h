@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,6 +18,19 @@ enum class Kind { Main, Order };
 
 std::string_view kindName(Kind kind);
 std::optional<Kind> kindFromName(std::string_view name);
+
+// The kind a base file is taken for when nobody says: order for base4.bdt (in any case), main
+// for every other name.
+Kind kindForFileName(std::string_view fileName);
+
+// The variant (or item) 1-4 a fifty-fifty or order text names, a single digit; nothing else.
+std::optional<int> variantFromDigit(std::string_view text);
+// The text that names variant n.
+std::string digitOfVariant(int n);
+
+// The items of an order record from first to last, or nothing when the stored values do not
+// name three different items (the fourth is the one left).
+std::optional<std::array<int, 4>> orderOf(const data::VoprosRec& record);
 
 struct Problem {
     int line = 0;
@@ -41,8 +55,29 @@ Source parseSource(std::string_view text);
 // otherwise, so that parsing the text gives the same records back.
 std::string formatSource(Kind kind, const std::vector<data::VoprosRec>& records);
 
-// What is wrong with a record that encodes (empty texts, right answer and fifty-fifty or order
-// digits, repeated variants); empty when the record is fine.
+// A rule a record breaks, with the variants (items) it concerns, numbered 1-4.
+struct RuleBreak {
+    enum class Rule {
+        EmptyQuestion,
+        EmptyVariant,       // variant `first` has no text
+        SameVariants,       // variants `first` and `second` have the same text
+        RightOutOfRange,    // the right answer (first item) is the number `first`, not 1-4
+        NotADigit,          // Fifty1 (`first` 1) or Fifty2 (`first` 2) is not a digit 1-4
+        FiftyTwice,         // fifty-fifty removes variant `first` twice
+        FiftyRemovesRight,  // fifty-fifty removes the right variant `first`
+        OrderTwice,         // the order names item `first` twice
+    };
+    Rule rule;
+    int first = 0;
+    int second = 0;
+    bool operator==(const RuleBreak&) const = default;
+};
+
+// The rules a record that encodes breaks (empty texts, right answer and fifty-fifty or order
+// digits, repeated variants), in the order checkRecord reports them.
+std::vector<RuleBreak> brokenRules(Kind kind, const data::VoprosRec& record);
+
+// What is wrong with a record that encodes, worded; empty when the record is fine.
 std::vector<std::string> checkRecord(Kind kind, const data::VoprosRec& record);
 
 // One record of a compiled base.
@@ -61,6 +96,14 @@ std::optional<std::string> damageOf(const BaseRecord& record);
 
 // Damage, or else the problems checkRecord finds.
 std::vector<std::string> checkBaseRecord(Kind kind, const BaseRecord& record);
+
+// How the right answers (for order bases the first items) spread over A-D.
+struct AnswerCounts {
+    std::size_t records = 0;
+    std::array<std::size_t, 4> letters{};  // A-D
+    std::size_t other = 0;                 // a stored value outside 1-4
+};
+AnswerCounts countAnswers(const std::vector<data::VoprosRec>& records);
 
 // "N records; right answer A: n (p%), ..." (for order bases the spread of the first item).
 std::string answerSpread(Kind kind, const std::vector<data::VoprosRec>& records);

@@ -1,7 +1,5 @@
 // question-base: turns question sources into the game's question bases and back, and checks them.
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -279,12 +277,8 @@ std::optional<BaseArgs> baseArgs(const std::vector<std::string>& args) {
         usageError("give exactly one base file");
         return std::nullopt;
     }
-    if (!kind) {
-        std::string name = fs::path(paths[0]).filename().string();
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        kind = name == "base4.bdt" ? Kind::Order : Kind::Main;
-    }
+    if (!kind)
+        kind = qsource::kindForFileName(fs::path(paths[0]).filename().string());
     return BaseArgs{paths[0], *kind};
 }
 

@@ -1,0 +1,235 @@
+#include "editor/BaseFile.h"
+
+#include <system_error>
+#include <unordered_map>
+
+#include "data/Folder.h"
+#include "data/QuestionLog.h"
+#include "editor/Checks.h"
+
+namespace editor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The largest text source the editor reads.
+constexpr std::uint64_t kMaxTextBytes = 64ull << 20;
+
+data::Folder folderOf(const fs::path& path) {
+    return data::Folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+}
+
+std::string nameOf(const fs::path& path) {
+    return path.filename().string();
+}
+
+std::string quotedName(const fs::path& path) {
+    return "«" + nameOf(path) + "»";
+}
+
+// "3, 7, 12" — the first few numbers, and how many there are in all.
+std::string numberList(const std::vector<std::size_t>& numbers) {
+    constexpr std::size_t kShown = 10;
+    std::string out;
+    for (std::size_t i = 0; i < numbers.size() && i < kShown; ++i)
+        out += (i ? ", " : "") + std::to_string(numbers[i]);
+    if (numbers.size() > kShown)
+        out += " …";
+    return out;
+}
+
+}  // namespace
+
+Opened openBase(const fs::path& path, qsource::Kind kind) {
+    Opened out;
+    out.document.setKind(kind);
+    const data::Folder folder = folderOf(path);
+    const std::string name = nameOf(path);
+    std::error_code ec;
+    if (!folder.exists(name)) {
+        out.file = Opened::File::Missing;
+        return out;
+    }
+    if (!fs::is_regular_file(folder.resolve(name), ec)) {
+        out.file = Opened::File::Unreadable;
+        return out;
+    }
+    if (folder.size(name) > kMaxBaseBytes) {
+        out.file = Opened::File::TooLarge;
+        return out;
+    }
+    const auto bytes = folder.read(name);
+    if (!bytes) {
+        out.file = Opened::File::Unreadable;
+        return out;
+    }
+    std::vector<Entry> entries;
+    for (const qsource::BaseRecord& r : qsource::splitBase(*bytes)) {
+        Entry e{0, fromRecord(r.record), std::nullopt};
+        if (r.damaged || r.size < data::kQuestionRecordSize) {
+            e.damage = Damage{r.size, r.damaged};
+            out.damaged.push_back(entries.size() + 1);
+        }
+        entries.push_back(std::move(e));
+    }
+    out.document = Document(kind, std::move(entries));
+    return out;
+}
+
+std::string openNotice(const fs::path& path, const Opened& opened) {
+    switch (opened.file) {
+        case Opened::File::Missing:
+            return "Файла " + quotedName(path) +
+                   " нет: база пуста. Файл будет создан при сохранении.";
+        case Opened::File::Unreadable:
+            return "Файл " + quotedName(path) +
+                   " не удалось прочитать: база не открыта, сохранять её нельзя.";
+        case Opened::File::TooLarge:
+            return "Файл " + quotedName(path) + " слишком велик для базы вопросов (больше " +
+                   std::to_string(kMaxBaseBytes / data::kQuestionRecordSize) +
+                   " записей): база не открыта, сохранять её нельзя.";
+        case Opened::File::Read:
+            break;
+    }
+    if (opened.document.size() == 0)
+        return "Файл " + quotedName(path) + " пуст: в базе нет записей.";
+    if (!opened.damaged.empty()) {
+        return "Файл повреждён: " +
+               counted(opened.damaged.size(), "запись прочитана", "записи прочитаны",
+                       "записей прочитаны") +
+               " не полностью (" + numberList(opened.damaged) +
+               "). Они отмечены в списке; проверьте их и исправьте или удалите.";
+    }
+    return {};
+}
+
+std::string remapLog(std::string_view log, const std::vector<std::uint64_t>& before,
+                     const std::vector<std::uint64_t>& after) {
+    constexpr std::size_t kLargestEntry = 32767;
+    std::unordered_map<std::uint64_t, std::size_t> numberOf;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        numberOf[after[i]] = i + 1;
+    std::string out;
+    std::uint64_t entries = 0;
+    for (const std::int16_t n : data::decodeLog(log)) {
+        if (n < 1 || static_cast<std::size_t>(n) > before.size())
+            continue;
+        const auto found = numberOf.find(before[static_cast<std::size_t>(n) - 1]);
+        if (found == numberOf.end() || found->second > kLargestEntry)
+            continue;
+        out =
+            data::withLogEntry(std::move(out), ++entries, static_cast<std::int16_t>(found->second));
+    }
+    return out;
+}
+
+Saved saveBase(Document& document, const fs::path& path) {
+    if (document.size() == 0) {
+        return {Saved::Outcome::Refused, 0,
+                "База не сохранена: в ней нет ни одной записи, игре нечего будет задать."};
+    }
+    std::size_t broken = 0;
+    std::size_t first = 0;
+    std::string why;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        const auto findings = findingsOf(document.kind(), document.at(i));
+        if (findings.empty())
+            continue;
+        if (broken++ == 0) {
+            first = i + 1;
+            why = findings.front().text;
+        }
+    }
+    if (broken > 0) {
+        std::string message = "База не сохранена: запись " + std::to_string(first) +
+                              " нарушает правила — " + why + ".";
+        if (broken > 1)
+            message += " Всего записей с ошибками: " + std::to_string(broken) + ".";
+        return {Saved::Outcome::Refused, first, message};
+    }
+
+    std::string bytes;
+    bytes.reserve(document.size() * data::kQuestionRecordSize);
+    std::vector<std::uint64_t> ids;
+    for (const Entry& e : document.entries()) {
+        bytes += *data::encodeQuestion(toRecord(e.question));  // the checks made sure it fits
+        ids.push_back(e.id);
+    }
+
+    data::Folder folder = folderOf(path);
+    const std::string name = nameOf(path);
+    const std::string logName = data::logNameFor(name);
+    const std::optional<std::string> oldLog =
+        folder.exists(logName) ? folder.read(logName) : std::nullopt;
+    const std::string newLog = oldLog ? remapLog(*oldLog, document.fileLayout(), ids) : "";
+    const bool relog = oldLog && newLog != *oldLog;
+
+    const std::string failed = "Не удалось записать файл " + quotedName(path) +
+                               " (нет места на диске или прав на запись в папку). ";
+    // An empty log fits any base, so the base never meets a log made for another order.
+    if (relog && !folder.replace(logName, "")) {
+        return {Saved::Outcome::Failed, 0,
+                "Не удалось записать журнал заданных вопросов «" + logName +
+                    "» (нет места на диске или прав на запись в папку). База не сохранена."};
+    }
+    if (!folder.replace(name, bytes)) {
+        if (relog)
+            folder.replace(logName, *oldLog);
+        return {Saved::Outcome::Failed, 0, failed + "База не сохранена, файл остался прежним."};
+    }
+    document.markSaved();
+    std::string message =
+        "База сохранена: " + counted(document.size(), "запись", "записи", "записей") + ".";
+    bool logReset = false;
+    if (relog && !folder.replace(logName, newLog)) {
+        logReset = true;
+        message += " Журнал заданных вопросов «" + logName +
+                   "» записать не удалось: он сброшен, и вопросы этой базы снова будут "
+                   "выпадать все.";
+    } else if (relog) {
+        message +=
+            " Журнал заданных вопросов «" + logName + "» исправлен под новые номера записей.";
+    }
+    return {Saved::Outcome::Saved, 0, message, logReset};
+}
+
+std::string exportText(const Document& document) {
+    return qsource::formatSource(document.kind(), document.records());
+}
+
+Imported importText(std::string_view text, qsource::Kind kind) {
+    Imported out;
+    const qsource::Source source = qsource::parseSource(text);
+    for (const qsource::Problem& p : source.errors)
+        out.errors.push_back("Строка " + std::to_string(p.line) + ": " + p.message);
+    if (source.kind && *source.kind != kind) {
+        out.errors.push_back(
+            std::string("Текст описывает ") +
+            (*source.kind == qsource::Kind::Main ? "основную базу (kind: main)"
+                                                 : "отборочную базу (kind: order)") +
+            ", а открыта " + (kind == qsource::Kind::Main ? "основная." : "отборочная."));
+    }
+    if (!out.errors.empty())
+        return out;
+    for (const qsource::SourceRecord& r : source.records)
+        out.questions.push_back(fromRecord(r.record));
+    if (out.questions.empty())
+        out.errors.push_back("В тексте нет ни одной записи.");
+    return out;
+}
+
+std::optional<std::string> readWholeFile(const fs::path& path) {
+    const data::Folder folder = folderOf(path);
+    const std::string name = nameOf(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(folder.resolve(name), ec) || folder.size(name) > kMaxTextBytes)
+        return std::nullopt;
+    return folder.read(name);
+}
+
+bool writeWholeFile(const fs::path& path, std::string_view content) {
+    data::Folder folder = folderOf(path);
+    return folder.replace(nameOf(path), content);
+}
+
+}  // namespace editor

@@ -1,0 +1,33 @@
+// TarvoEdit: the editor of the game's question bases. The game starts it in its folder with no
+// arguments; a base file given on the command line is opened instead of the game's first base.
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyleFactory>
+#include <QTranslator>
+
+#include "editor/EditorWindow.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("TarvoEdit"));
+
+    // Every text is Russian, the standard dialogs' too.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTranslator qtRussian;
+    if (qtRussian.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtRussian);
+
+    editor::EditorWindow window(QDir::currentPath());
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        window.openFile(QDir::current().absoluteFilePath(args.at(1)));
+    } else {
+        window.openFirstGameBase();
+    }
+    window.show();
+    return app.exec();
+}

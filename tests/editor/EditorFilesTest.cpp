@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/QuestionLog.h"
+#include "editor/BaseFile.h"
+#include "editor/Checks.h"
+#include "support/ProgramFixture.h"
+
+using namespace editor;
+using qsource::Kind;
+using testing_support::bytes;
+using testing_support::numberedBase;
+using testing_support::TempDir;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Question named(const std::string& text) {
+    return {text, {"a", "b", "c", "d"}, 1, "2", "3"};
+}
+
+// The log as its numbers.
+std::string logOf(std::initializer_list<int> numbers) {
+    std::string out;
+    std::uint64_t n = 0;
+    for (int k : numbers)
+        out = data::withLogEntry(out, ++n, static_cast<std::int16_t>(k));
+    return out;
+}
+
+// The question texts of the records a base's log names, as the game would look them up.
+std::vector<std::string> loggedQuestions(const TempDir& dir) {
+    const std::string base = dir.read("Base1.bdt");
+    std::vector<std::string> out;
+    for (const std::int16_t n : data::decodeLog(dir.read("NumBase1.bnt"))) {
+        const std::string record = base.substr(static_cast<std::size_t>(n - 1) * 250, 250);
+        out.push_back(data::DeShifr(data::decodeQuestion(record).record.TextVoprosa));
+    }
+    return out;
+}
+
+int run(const std::string& command) {
+    return std::system(command.c_str());
+}
+
+}  // namespace
+
+TEST(EditorFiles, TheGameReadsWhatTheEditorSaved) {
+    testing_support::ProgramFixture t;
+    t.dir.write("Base1.bdt", numberedBase(3));
+    Opened opened = openBase(t.dir.path() / "Base1.bdt", Kind::Main);
+    ASSERT_EQ(opened.file, Opened::File::Read);
+    Document& d = opened.document;
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d.at(1).question.text, "Вопрос 2");
+    d.edit(
+        1,
+        {"Столица Франции?\nНазовите город", {"Лион", "Париж", "Марсель", "Ницца"}, 2, "3", "4"});
+    const Saved saved = saveBase(d, t.dir.path() / "Base1.bdt");
+    ASSERT_EQ(saved.outcome, Saved::Outcome::Saved) << saved.message;
+    EXPECT_EQ(saved.message, "База сохранена: 3 записи.");
+    EXPECT_FALSE(d.modified());
+
+    // The game draws record 2 and shows it.
+    t.random.push(testing_support::pick(2, 3));
+    t.f1.NameBase = "Base1.bdt";
+    t.m1.NewVopros();
+    ASSERT_EQ(t.m1.NomerVoprosa, 2);
+    EXPECT_EQ(t.f1.Vopros, "Столица Франции?\nНазовите город");
+    EXPECT_EQ(t.f1.answerButton(1).caption, "Лион");
+    EXPECT_EQ(t.f1.answerButton(2).caption, "Париж");
+    EXPECT_EQ(t.f1.answerButton(4).caption, "Ницца");
+    EXPECT_EQ(t.m1.TekVopros.PravOtvet, 2);
+    EXPECT_EQ(t.m1.TekVopros.Fifty1, "3");
+    EXPECT_EQ(t.m1.TekVopros.Fifty2, "4");
+    // The records not edited are stored exactly as they were.
+    const std::string before = numberedBase(3);
+    const std::string after = t.dir.read("Base1.bdt");
+    ASSERT_EQ(after.size(), 750u);
+    EXPECT_EQ(after.substr(0, 250), before.substr(0, 250));
+    EXPECT_EQ(after.substr(500), before.substr(500));
+}
+
+TEST(EditorFiles, ShippedBasesSaveBackByteForByte) {
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "Base" + std::to_string(n) + ".bdt";
+        const fs::path shipped = fs::path(VIKTORINUS_GAME_DATA_DIR) / name;
+        Opened opened = openBase(shipped, qsource::kindForFileName(name));
+        ASSERT_EQ(opened.file, Opened::File::Read) << name;
+        ASSERT_GT(opened.document.size(), 0u) << name;
+        TempDir dir;
+        const Saved saved = saveBase(opened.document, dir.path() / name);
+        ASSERT_EQ(saved.outcome, Saved::Outcome::Saved) << name << ": " << saved.message;
+        std::ifstream in(shipped, std::ios::binary);
+        const std::string original((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(dir.read(name), original) << name;
+    }
+}
+
+TEST(EditorFiles, DeletesAndMovesKeepTheLogNamingTheSameQuestions) {
+    TempDir dir;
+    dir.write("Base1.bdt", numberedBase(6));
+    dir.write("NumBase1.bnt", logOf({2, 5, 3}));
+    const fs::path path = dir.path() / "Base1.bdt";
+    Opened opened = openBase(path, Kind::Main);
+    Document& d = opened.document;
+
+    d.remove(1);  // "Вопрос 2": its entry goes, the others follow their records
+    Saved saved = saveBase(d, path);
+    ASSERT_EQ(saved.outcome, Saved::Outcome::Saved) << saved.message;
+    EXPECT_NE(saved.message.find("«NumBase1.bnt» исправлен"), std::string::npos) << saved.message;
+    EXPECT_EQ(dir.read("NumBase1.bnt"), logOf({4, 2}));
+    EXPECT_EQ(loggedQuestions(dir), (std::vector<std::string>{"Вопрос 5", "Вопрос 3"}));
+
+    // Several changes between two saves, some undone and redone: "Вопрос 5" moves to the top,
+    // a new record comes before it and a copy of it after it (a copy is not what was asked).
+    d.move(3, 0);
+    d.add(0);
+    d.edit(0, named("новый"));
+    d.duplicate(2);
+    d.undo();
+    d.undo();
+    d.undo();
+    d.redo();
+    d.redo();
+    d.duplicate(1);
+    ASSERT_TRUE(saveBase(d, path).outcome == Saved::Outcome::Saved);
+    EXPECT_EQ(loggedQuestions(dir), (std::vector<std::string>{"Вопрос 5", "Вопрос 3"}));
+    EXPECT_EQ(dir.read("NumBase1.bnt"), logOf({2, 5}));
+
+    // An edit in place leaves the log's file alone; the game's own entries since opening count.
+    dir.write("NumBase1.bnt", logOf({2, 5, 1}));
+    d.edit(1, named("Вопрос 5, исправленный"));
+    saved = saveBase(d, path);
+    EXPECT_EQ(saved.message.find("NumBase1"), std::string::npos) << saved.message;
+    EXPECT_EQ(dir.read("NumBase1.bnt"), logOf({2, 5, 1}));
+
+    // Without a log nothing is created.
+    dir.write("Base2.bdt", numberedBase(2));
+    Opened other = openBase(dir.path() / "Base2.bdt", Kind::Main);
+    other.document.remove(0);
+    ASSERT_TRUE(saveBase(other.document, dir.path() / "Base2.bdt").outcome ==
+                Saved::Outcome::Saved);
+    EXPECT_FALSE(dir.exists("NumBase2.bnt"));
+}
+
+TEST(EditorFiles, RemapLogTable) {
+    const std::vector<std::uint64_t> file = {10, 20, 30, 40, 50};
+    struct Case {
+        std::vector<std::uint64_t> now;
+        std::string log;
+        std::string remapped;
+    };
+    const Case cases[] = {
+        {file, logOf({2, 5}), logOf({2, 5})},
+        {{10, 30, 40, 50}, logOf({2, 5}), logOf({4})},
+        {{50, 10, 20, 30, 40}, logOf({2, 5, 1}), logOf({3, 1, 2})},
+        {{99, 10, 20, 30, 40, 50}, logOf({5, 5}), logOf({6, 6})},  // a repeat stays a repeat
+        {{}, logOf({1, 2}), ""},
+        // Entries that named no record, and a half entry, name nothing afterwards either.
+        {file, logOf({0, -3, 6, 3}) + bytes({9}), logOf({3})},
+        {file, "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(remapLog(c.log, file, c.now), c.remapped);
+}
+
+TEST(EditorFiles, SavingRefusesARecordThatBreaksARuleAndNamesIt) {
+    TempDir dir;
+    dir.write("Base1.bdt", numberedBase(3));
+    dir.write("NumBase1.bnt", logOf({3}));
+    const fs::path path = dir.path() / "Base1.bdt";
+    Opened opened = openBase(path, Kind::Main);
+    Document& d = opened.document;
+    d.remove(0);
+    Question q = d.at(1).question;
+    q.fifty2 = q.fifty1;
+    d.edit(1, q);
+    q.variants[0] = "Ä";
+    d.edit(0, q);
+
+    const Saved saved = saveBase(d, path);
+    EXPECT_EQ(saved.outcome, Saved::Outcome::Refused);
+    EXPECT_EQ(saved.record, 1u);
+    EXPECT_EQ(saved.message,
+              "База не сохранена: запись 1 нарушает правила — Вариант A: знак «Ä» не "
+              "записывается в кодировке Windows-1251. Всего записей с ошибками: 2.");
+    EXPECT_EQ(dir.read("Base1.bdt"), numberedBase(3));
+    EXPECT_EQ(dir.read("NumBase1.bnt"), logOf({3}));
+    EXPECT_TRUE(d.modified());
+
+    Document empty(Kind::Main, {});
+    EXPECT_EQ(saveBase(empty, dir.path() / "Base2.bdt").outcome, Saved::Outcome::Refused);
+    EXPECT_FALSE(dir.exists("Base2.bdt"));
+}
+
+TEST(EditorFiles, AFolderThatRefusesTheBaseIsReportedAndTheDocumentStaysUnsaved) {
+    TempDir dir;
+    Document d(Kind::Main, {{0, named("q"), {}}});
+    d.edit(0, named("q2"));
+    const Saved saved = saveBase(d, dir.path() / "missing-folder" / "Base1.bdt");
+    EXPECT_EQ(saved.outcome, Saved::Outcome::Failed);
+    EXPECT_NE(saved.message.find("База не сохранена"), std::string::npos);
+    EXPECT_TRUE(d.modified());
+}
+
+TEST(EditorFiles, AnyBytesOpenAndDamageIsMarked) {
+    TempDir dir;
+    const std::string good = numberedBase(1);
+    std::string overrun = good;
+    overrun[0] = static_cast<char>(0xFF);
+    overrun[1] = static_cast<char>(0xFF);
+    dir.write("empty.bdt", "");
+    dir.write("cut.bdt", good + good.substr(0, 40));
+    dir.write("overrun.bdt", good + overrun + good);
+    fs::create_directory(dir.path() / "folder.bdt");
+    {
+        std::ofstream(dir.path() / "huge.bdt").put('x');
+        fs::resize_file(dir.path() / "huge.bdt", kMaxBaseBytes + 1);
+    }
+
+    struct Case {
+        std::string name;
+        Opened::File file;
+        std::size_t records;
+        std::vector<std::size_t> damaged;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"none.bdt", Opened::File::Missing, 0, {}, "Файла «none.bdt» нет"},
+        {"empty.bdt", Opened::File::Read, 0, {}, "пуст"},
+        {"cut.bdt", Opened::File::Read, 2, {2}, "1 запись прочитана не полностью (2)"},
+        {"overrun.bdt", Opened::File::Read, 3, {2}, "(2)"},
+        {"folder.bdt", Opened::File::Unreadable, 0, {}, "не удалось прочитать"},
+        {"huge.bdt", Opened::File::TooLarge, 0, {}, "слишком велик"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = dir.path() / c.name;
+        const Opened opened = openBase(path, Kind::Main);
+        EXPECT_EQ(opened.file, c.file) << c.name;
+        EXPECT_EQ(opened.document.size(), c.records) << c.name;
+        EXPECT_EQ(opened.damaged, c.damaged) << c.name;
+        const std::string notice = openNotice(path, opened);
+        EXPECT_NE(notice.find(c.notice), std::string::npos) << c.name << ": " << notice;
+    }
+    const Opened cut = openBase(dir.path() / "cut.bdt", Kind::Main);
+    EXPECT_EQ(cut.document.at(1).damage, (Damage{40, false}));
+    EXPECT_EQ(cut.document.at(1).question.text, "Вопрос 1");  // read as far as it goes
+    EXPECT_FALSE(cut.document.at(0).damage);
+    const Opened overrunBase = openBase(dir.path() / "overrun.bdt", Kind::Main);
+    EXPECT_EQ(overrunBase.document.at(1).damage, (Damage{250, true}));
+    EXPECT_FALSE(findingsOf(Kind::Main, overrunBase.document.at(1)).empty());
+
+    // Random bytes of any length: a record per 250 bytes begun, each damaged one marked.
+    std::mt19937 random(1251);
+    for (int round = 0; round < 300; ++round) {
+        std::string noise(random() % 1300, '\0');
+        for (char& b : noise)
+            b = static_cast<char>(random() % 4 == 0 ? random() % 256 : random() % 8);
+        dir.write("noise.bdt", noise);
+        const Opened opened = openBase(dir.path() / "noise.bdt", Kind::Order);
+        ASSERT_EQ(opened.document.size(), (noise.size() + 249) / 250);
+        for (std::size_t i = 0; i < opened.document.size(); ++i) {
+            const bool marked = std::find(opened.damaged.begin(), opened.damaged.end(), i + 1) !=
+                                opened.damaged.end();
+            EXPECT_EQ(opened.document.at(i).damage.has_value(), marked);
+            if (marked) {
+                EXPECT_EQ(findingsOf(Kind::Order, opened.document.at(i)).front().place,
+                          Place::Record);
+            }
+        }
+        exportText(opened.document);
+    }
+}
+
+TEST(EditorFiles, ExportAndImportRoundTripThroughTheQuestionBaseTool) {
+    TempDir dir;
+    for (const Kind kind : {Kind::Main, Kind::Order}) {
+        const std::string base = kind == Kind::Main ? "Base1.bdt" : "Base4.bdt";
+        Document d(kind, {});
+        d.append({
+            {"Продолжите ряд:\n2, 4, 8, 16, …", {"24", "32", "30", "64"}, 2, "1", "3"},
+            {" «Ёлка» — с пробелом в начале", {"a\\b", "ё", "№ 5", "€"}, 4, "2", "3"},
+            {"Что выше?", {"дом", "гора", "облако", "звезда"}, 1, "4", "2"},
+        });
+        ASSERT_EQ(saveBase(d, dir.path() / base).outcome, Saved::Outcome::Saved);
+        const std::string text = exportText(d);
+        ASSERT_TRUE(writeWholeFile(dir.path() / "export.txt", text));
+
+        // The tool compiles the editor's text into the very base the editor saved...
+        ASSERT_EQ(
+            run(std::string(QUESTION_BASE) + " compile '" + (dir.path() / "tool.bdt").string() +
+                "' '" + (dir.path() / "export.txt").string() + "'"),
+            0);
+        EXPECT_EQ(dir.read("tool.bdt"), dir.read(base));
+        // ...and the editor imports the tool's dump of it as the same records.
+        ASSERT_EQ(run(std::string(QUESTION_BASE) + " dump '" + (dir.path() / base).string() +
+                      "' > '" + (dir.path() / "dump.txt").string() + "'"),
+                  0);
+        const Imported imported = importText(dir.read("dump.txt"), kind);
+        ASSERT_TRUE(imported.errors.empty()) << imported.errors.front();
+        ASSERT_EQ(imported.questions.size(), d.size());
+        for (std::size_t i = 0; i < d.size(); ++i)
+            EXPECT_EQ(imported.questions[i], d.at(i).question);
+    }
+}
+
+TEST(EditorFiles, ImportTakesOnlyASoundSourceOfTheBasesKind) {
+    const Imported wrongKind = importText(
+        "kind: order\n\nQ: q\nA: a\nB: b\nC: c\nD: d\n"
+        "Order: A B C D\n",
+        Kind::Main);
+    ASSERT_EQ(wrongKind.errors.size(), 1u);
+    EXPECT_EQ(wrongKind.errors[0],
+              "Текст описывает отборочную базу (kind: order), а открыта основная.");
+    EXPECT_TRUE(wrongKind.questions.empty());
+
+    const Imported broken = importText(
+        "kind: main\n\nQ: q\nA: a\nB: b\nC: c\nD: d\nRight: X\n"
+        "Fifty: B C\n\nQ: fine\nA: a\nB: b\nC: c\nD: d\n"
+        "Right: A\nFifty: B C\n",
+        Kind::Main);
+    ASSERT_EQ(broken.errors.size(), 1u);
+    EXPECT_EQ(broken.errors[0].rfind("Строка 8: ", 0), 0u) << broken.errors[0];
+    EXPECT_TRUE(broken.questions.empty());
+
+    EXPECT_EQ(importText("kind: main\n# nothing yet\n", Kind::Main).errors,
+              std::vector<std::string>{"В тексте нет ни одной записи."});
+    EXPECT_FALSE(importText("", Kind::Main).errors.empty());
+}
+
+TEST(EditorFiles, AKillDuringASaveLeavesTheOldBaseOrTheNewWithALogThatFits) {
+    TempDir dir;
+    // A base of 4000 records (1 MB); the helper swaps the first and the last record and saves,
+    // over and over, so the file alternates between these two contents.
+    constexpr int kRecords = 4000;
+    const std::string a = numberedBase(kRecords);
+    std::string b = a;
+    b.replace(0, 250, a.substr(a.size() - 250));
+    b.replace(b.size() - 250, 250, a.substr(0, 250));
+    const std::string logA = logOf({1, kRecords, 7});
+    const std::string logB = logOf({kRecords, 1, 7});
+
+    constexpr int kKills = 200;
+    int seen[2][2] = {};  // [base b][log emptied]
+    std::mt19937 random(37);
+    for (int round = 0; round < kKills; ++round) {
+        dir.write("Base1.bdt", a);
+        dir.write("NumBase1.bnt", logA);
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            execl(SAVE_LOOP, SAVE_LOOP, (dir.path() / "Base1.bdt").c_str(), nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        char ready[6] = {};
+        ASSERT_EQ(read(out[0], ready, 6), 6);
+        ASSERT_EQ(std::string(ready, 6), "ready\n");
+        // Up to a few saves' time: the kill lands before, between and inside writes.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(out[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the helper stopped by itself: " << status;
+
+        const std::string base = dir.read("Base1.bdt");
+        const std::string log = dir.read("NumBase1.bnt");
+        const bool isB = base == b;
+        ASSERT_TRUE(base == a || isB)
+            << "round " << round << ": a torn base of " << base.size() << " bytes";
+        ASSERT_TRUE(log.empty() || log == (isB ? logB : logA))
+            << "round " << round << ": the log does not fit the base";
+        ++seen[isB][log.empty()];
+    }
+    std::cout << kKills << " kills during saves; the folder held: old base " << seen[0][0]
+              << ", old base with the log "
+              << "emptied " << seen[0][1] << ", new base with the log emptied " << seen[1][1]
+              << ", new base " << seen[1][0] << "\n";
+    EXPECT_GT(seen[0][0] + seen[0][1], 0);
+    EXPECT_GT(seen[1][0] + seen[1][1], 0);
+}
