@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -95,7 +96,11 @@ EditorWindow::EditorWindow(const QString& gameFolder, QWidget* parent)
     buildActions();
     buildMenus();
     buildWidgets();
-    resize(1100, 720);
+    // Roomy where the screen allows, never larger than the screen itself.
+    QSize size(1100, 720);
+    if (const QScreen* where = screen())
+        size = size.boundedTo(where->availableGeometry().size() * 0.95);
+    resize(size);
     updateState();
 }
 
