@@ -24,7 +24,8 @@
 namespace {
 
 const QString kGameData = QStringLiteral(VIKTORINUS_GAME_DATA_DIR);
-const QString kGame = QStringLiteral(VIKTORINUS_GAME);
+// VIKTORINUS_LIVE_GAME plays another build of the game, e.g. the installed one.
+const QString kGame = qEnvironmentVariable("VIKTORINUS_LIVE_GAME", QStringLiteral(VIKTORINUS_GAME));
 const QString kPlayWav = QStringLiteral(VIKTORINUS_PLAY_WAV);
 
 // A recording is heard when its peak passes this (the game's sounds peak near 0.7).
