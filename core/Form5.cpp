@@ -96,7 +96,8 @@ void Form5::Command2_Click() {
     VScroll1_Change(0);
     for (Control* mark : highlightLabels())
         mark->visible = false;
-    program_.services.folder.remove(data::kLeaderFileName);
+    // The default table replaces the file in one write, so that a table is always there.
+    program_.services.folder.replace(data::kLeaderFileName, data::defaultLeaderFile());
     program_.module1.ProverkaTabl();
     program_.module1.PokazTabl();
 }

@@ -339,9 +339,7 @@ void Form9::Command5_Click() {
 }
 
 void Form9::Command7_Click() {
-    data::Folder& folder = program_.services.folder;
-    folder.remove(data::kSettingsFileName);
-    folder.touch(data::kSettingsFileName);
+    // The defaults replace the file in one write, so that it is never missing or empty.
     program_.module1.DefaultIni();
     program_.module1.ZagruzkaIni();
     close();

@@ -21,7 +21,7 @@ void Module1::ProverkaTabl() {
 void Module1::NewTablLider() {
     data::Folder& folder = program_.services.folder;
     keepDamaged(data::kLeaderFileName);
-    folder.remove(data::kLeaderFileName);
+    // One replacement, not a delete and a new file: a game killed in between keeps a table.
     folder.replace(data::kLeaderFileName, data::defaultLeaderFile());
     ProverkaTabl();
 }

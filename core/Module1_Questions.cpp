@@ -83,8 +83,8 @@ void Module1::draw() {
         }
     }
     if (ColNum > 0 && unlogged <= 0) {
-        // Only possible for a base larger than a log can name: start the log over.
-        folder.remove(logName());
+        // Only possible for a base larger than a log can name: start the log over. The
+        // entry drawn below replaces the old log in one write.
         logBytes.clear();
         ColNum = 0;
     }

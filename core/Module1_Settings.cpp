@@ -46,8 +46,8 @@ void Module1::ZagruzkaIni() {
         Nastroyki = *record;
     if (!fits || !applySettings()) {
         keepDamaged(data::kSettingsFileName);
-        folder.remove(data::kSettingsFileName);
-        ProverkaIni();
+        // The defaults replace the file in one write, so that it is never missing or empty.
+        DefaultIni();
     }
 }
 

@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 
 namespace data {
@@ -27,10 +27,15 @@ bool writeAll(int fd, std::string_view content) {
 }
 
 // Writes `content` to a temporary file beside `target`, flushes it to the disk and renames
-// it over `target`.
+// it over `target`. A temporary file left by an earlier run that was killed is discarded
+// first; the temporary is made afresh and never through a link, so that nothing is written
+// outside the folder. The rename replaces `target` itself: when it is a link, the link is
+// replaced by the file and whatever it pointed to stays untouched.
 bool replaceFile(const fs::path& target, std::string_view content) {
     const fs::path temp = fs::path(target).concat(".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT)
+        return false;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
@@ -39,6 +44,41 @@ bool replaceFile(const fs::path& target, std::string_view content) {
     if (!ok)
         ::unlink(temp.c_str());
     return ok;
+}
+
+// Opens a regular file for reading (through links); -1 for anything else. A pipe or a device
+// put in a file's place would block the game or never end.
+int openRegular(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads up to `count` bytes from `offset`, or to the end when `count` is npos.
+std::optional<std::string> readRegular(const fs::path& path, std::uint64_t offset,
+                                       std::size_t count) {
+    const int fd = openRegular(path);
+    if (fd < 0)
+        return std::nullopt;
+    std::string out;
+    char chunk[65536];
+    while (out.size() < count) {
+        const std::size_t want = std::min(sizeof chunk, count - out.size());
+        const ssize_t n = ::pread(fd, chunk, want, static_cast<off_t>(offset + out.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        out.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
 }
 
 }  // namespace
@@ -77,20 +117,8 @@ const std::optional<std::string>* Folder::overlay(std::string_view name) const {
 std::optional<std::string> Folder::read(std::string_view name) const {
     if (const auto* kept = overlay(name))
         return *kept;
-    const fs::path path = resolve(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     // Read to the end rather than trusting the size: some files report none.
-    std::string content;
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (!ec)
-        content.reserve(static_cast<std::size_t>(size));
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
-        content.append(chunk, static_cast<std::size_t>(in.gcount()));
-    return content;
+    return readRegular(resolve(name), 0, std::string::npos);
 }
 
 std::string Folder::readAt(std::string_view name, std::uint64_t offset, std::size_t count) const {
@@ -99,24 +127,16 @@ std::string Folder::readAt(std::string_view name, std::uint64_t offset, std::siz
             return {};
         return (*kept)->substr(static_cast<std::size_t>(offset), count);
     }
-    std::ifstream in(resolve(name), std::ios::binary);
-    if (!in)
-        return {};
-    in.seekg(static_cast<std::streamoff>(offset));
-    if (!in)
-        return {};
-    std::string out(count, '\0');
-    in.read(out.data(), static_cast<std::streamsize>(count));
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return out;
+    return readRegular(resolve(name), offset, count).value_or(std::string());
 }
 
 std::uint64_t Folder::size(std::string_view name) const {
     if (const auto* kept = overlay(name))
         return *kept ? (*kept)->size() : 0;
-    std::error_code ec;
-    const auto n = fs::file_size(resolve(name), ec);
-    return ec ? 0 : n;
+    struct stat st {};
+    if (::stat(resolve(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    return static_cast<std::uint64_t>(st.st_size);
 }
 
 bool Folder::exists(std::string_view name) const {
@@ -129,10 +149,12 @@ bool Folder::exists(std::string_view name) const {
 void Folder::touch(std::string_view name) {
     if (exists(name))
         return;
-    const int fd = ::open(resolve(name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    // Never through a link: a link that leads nowhere is left as it is (it reads as a missing
+    // file) rather than followed to make a file outside the folder.
+    const int fd = ::open(resolve(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
         ::close(fd);
-    } else {
+    } else if (errno != EEXIST) {
         overlay_[key(name)] = std::string();
     }
 }

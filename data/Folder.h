@@ -17,6 +17,11 @@ namespace data {
 // A write or delete the folder refuses (read-only medium, full disk) is kept in memory for
 // the rest of the run instead: the game plays on and sees its own changes, it simply does
 // not keep them.
+//
+// Nothing is written outside the folder: a file that is a link is read through the link, but
+// a write replaces the link itself, and a link that leads nowhere is not followed to make a
+// file. Only regular files are read; a folder, a pipe or a device in a file's place reads as
+// a missing file.
 class Folder {
   public:
     explicit Folder(std::filesystem::path dir);

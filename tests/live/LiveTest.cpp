@@ -17,6 +17,16 @@
 
 #include <QImage>
 
+#include <grp.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "SaveCycle.h"
+
 #include "data/LeaderRecord.h"
 #include "data/QuestionRecord.h"
 #include "data/SettingsRecord.h"
@@ -165,7 +175,8 @@ class Recorder {
 class Game {
   public:
     // `withData`: the bases and sounds beside the program (a bare folder otherwise).
-    bool start(const QProcessEnvironment& env, bool withData) {
+    // `unprivileged`: run as a user the folder's permissions bind, also when the test is root.
+    bool start(const QProcessEnvironment& env, bool withData, bool unprivileged = false) {
         if (!dir_.isValid())
             return false;
         if (withData) {
@@ -174,12 +185,21 @@ class Game {
                     QFile::copy(kGameData + "/" + name, dir_.filePath(name));
             }
         }
+        if (unprivileged && ::geteuid() == 0) {
+            game_.process->setChildProcessModifier([] {
+                constexpr uid_t kNobody = 65534;
+                if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                    ::setuid(kNobody) != 0)
+                    ::_exit(3);
+            });
+        }
         game_.process->setProcessEnvironment(env);
         game_.process->setWorkingDirectory(dir_.path());
         game_.process->start(kGame, {});
         return game_.process->waitForStarted(5000);
     }
     QString file(const QString& name) const { return dir_.filePath(name); }
+    QString dir() const { return dir_.path(); }
     // Puts a file into the game folder before the start (the shipped one is not copied then).
     void put(const QString& name, const std::string& bytes) {
         QFile f(dir_.filePath(name));
@@ -259,6 +279,38 @@ QString mainWindowAfterSplash(const QProcessEnvironment& env) {
     return findWindow(env, ".", 529);
 }
 
+// Ctrl+Q on the main window, confirmed: the goodbye, then the program ends cleanly.
+void exitsWhenConfirmed(const QProcessEnvironment& env, Game& game, const QString& window) {
+    // Ctrl+Q asks; "Нет" is the default, Tab moves to "Да".
+    QVERIFY(press(env, window, "ctrl+q"));
+    const QString box = findWindow(env, "Подтверждение выхода из игры.");
+    QVERIFY2(!box.isEmpty(), "the exit is confirmed in a message box");
+    QVERIFY(press(env, box, "Tab Return"));
+    // The goodbye window types its message and ends the program about 7.5 s later.
+    QElapsedTimer goodbye;
+    goodbye.start();
+    QVERIFY2(!findWindow(env, "Ну, пока !!!").isEmpty(), "the goodbye window appears");
+    QVERIFY2(game.process().waitForFinished(20000), "the program ends");
+    QVERIFY2(goodbye.elapsed() > 5000, "not before the goodbye has been said");
+    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process().exitCode(), 0);
+}
+
+// The folder's entries: regular files by content, links by target.
+std::map<QString, QByteArray> entries(const QString& dir) {
+    std::map<QString, QByteArray> out;
+    for (const QFileInfo& i : QDir(dir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                      QDir::System | QDir::Hidden)) {
+        if (i.isSymLink()) {
+            out[i.fileName()] = "link to " + i.symLinkTarget().toUtf8();
+        } else {
+            QFile f(i.filePath());
+            out[i.fileName()] = f.open(QIODevice::ReadOnly) ? f.readAll() : "(unreadable)";
+        }
+    }
+    return out;
+}
+
 // A left click at (x, y) of the window's client area.
 bool click(const QProcessEnvironment& env, const QString& window, int x, int y) {
     return run("xdotool",
@@ -304,6 +356,9 @@ class LiveTest : public QObject {
     void aNewGameIsHeard();
     void theProgramStartsWithItsDefaultFilesAndExitsWhenConfirmed();
     void aGameIsHeardAndTheHostMoves();
+    void killedWhileItSavesAtStartUpItsFilesStayWhole();
+    void inAReadOnlyFolderTheProgramStartsAndExitsCleanly();
+    void withLinksOutOfItsFolderTheProgramWritesNothingOutside();
 };
 
 void LiveTest::everySoundOfTheGameIsHeard() {
@@ -400,19 +455,7 @@ void LiveTest::theProgramStartsWithItsDefaultFilesAndExitsWhenConfirmed() {
     QCOMPARE(fileOnceWritten(game.file("Tarvo.ini"), settings), settings);
     const std::string leaders = data::defaultLeaderFile();
     QCOMPARE(fileOnceWritten(game.file("HiScores.bst"), leaders), leaders);
-    // Ctrl+Q asks; "Нет" is the default, Tab moves to "Да".
-    QVERIFY(press(env, window, "ctrl+q"));
-    const QString box = findWindow(env, "Подтверждение выхода из игры.");
-    QVERIFY2(!box.isEmpty(), "the exit is confirmed in a message box");
-    QVERIFY(press(env, box, "Tab Return"));
-    // The goodbye window types its message and ends the program about 7.5 s later.
-    QElapsedTimer goodbye;
-    goodbye.start();
-    QVERIFY2(!findWindow(env, "Ну, пока !!!").isEmpty(), "the goodbye window appears");
-    QVERIFY2(game.process().waitForFinished(20000), "the program ends");
-    QVERIFY2(goodbye.elapsed() > 5000, "not before the goodbye has been said");
-    QCOMPARE(game.process().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.process().exitCode(), 0);
+    exitsWhenConfirmed(env, game, window);
 }
 
 void LiveTest::aGameIsHeardAndTheHostMoves() {
@@ -497,6 +540,139 @@ void LiveTest::aGameIsHeardAndTheHostMoves() {
     EXPECT_HEARD("the name stored", press(env, entry, "Return"), 1200);
 #undef EXPECT_HEARD
     QVERIFY2(!findWindow(env, "Таблица лидеров").isEmpty(), "the leaderboard opens");
+}
+
+void LiveTest::killedWhileItSavesAtStartUpItsFilesStayWhole() {
+    // The folder holds settings that do not decode and a short leaderboard: when the splash
+    // ends, the program keeps a copy of each and writes the defaults. It is killed at random
+    // moments around those writes. What it writes is what the game's own start-up gives.
+    namespace fs = std::filesystem;
+    QTemporaryDir scratch;
+    saves::prepareFolder(scratch.path().toStdString());
+    const saves::Files before = saves::snapshot(scratch.path().toStdString());
+    saves::SaveCycle(scratch.path().toStdString()).run(0);
+    const saves::Files after = saves::snapshot(scratch.path().toStdString());
+    QVERIFY(before != after);
+
+    QProcessEnvironment env = environment(true);
+    XServer x;
+    QVERIFY(x.start());
+    env.insert("DISPLAY", x.display());
+    const unsigned seed = std::random_device{}();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMs(0, 80);
+    int kills = 0, outcomes[3] = {0, 0, 0}, stale = 0;
+    std::optional<Game> last;
+    QElapsedTimer budget;
+    budget.start();
+    while (kills < 20 || (kills < 40 && budget.elapsed() < 25000)) {
+        last.emplace();
+        Game& game = *last;
+        saves::prepareFolder(game.dir().toStdString());
+        QVERIFY(game.start(env, false));
+        const QString splash = findWindow(env, "ВИКТОРИНУС");
+        QVERIFY2(!splash.isEmpty(), "the splash appears");
+        // The key goes out while the clock runs: the kill may come before, during or after
+        // the writes it starts.
+        QProcess key;
+        key.setProcessEnvironment(env);
+        key.start("xdotool", {"key", "--window", splash, "space"});
+        QThread::msleep(static_cast<unsigned long>(delayMs(random)));
+        ::kill(static_cast<pid_t>(game.process().processId()), SIGKILL);
+        QVERIFY(game.process().waitForFinished(5000));
+        key.waitForFinished(5000);
+        ++kills;
+        const saves::Files now = saves::snapshot(game.dir().toStdString());
+        stale += saves::temporaries(game.dir().toStdString());
+        for (const char* name :
+             {"Tarvo.ini", "Tarvo.ini.bad", "HiScores.bst", "HiScores.bst.bad"}) {
+            auto at = [&](const saves::Files& f) {
+                const auto it = f.find(name);
+                return it == f.end() ? std::string("(none)") : it->second;
+            };
+            const int o = at(now) == at(before) ? 0 : at(now) == at(after) ? 1 : 2;
+            ++outcomes[o];
+            QVERIFY2(o != 2,
+                     qPrintable(QString("%1 torn by a kill (seed %2)").arg(name).arg(seed)));
+        }
+        // Nothing else changed.
+        for (const auto& [name, bytes] : now) {
+            if (!name.starts_with("Tarvo.ini") && !name.starts_with("HiScores.bst"))
+                QVERIFY2(before.contains(name) && before.at(name) == bytes, name.c_str());
+        }
+    }
+    std::printf(
+        "the real program: %d kills (seed %u): files old %d, new %d, torn %d; %d stale "
+        "temporary files\n",
+        kills, seed, outcomes[0], outcomes[1], outcomes[2], stale);
+    // It starts again on what the last kill left, and its start-up then writes the defaults.
+    const QString folder = last->dir();
+    last.reset();
+    Game again;
+    for (const QFileInfo& i : QDir(folder).entryInfoList(QDir::Files))
+        QVERIFY(QFile::copy(i.filePath(), again.file(i.fileName())));
+    QVERIFY(again.start(env, false));
+    QVERIFY(!mainWindowAfterSplash(env).isEmpty());
+    const std::string settings = data::encodeSettings(data::IniRec{});
+    QCOMPARE(fileOnceWritten(again.file("Tarvo.ini"), settings), settings);
+    const std::string leaders = data::defaultLeaderFile();
+    QCOMPARE(fileOnceWritten(again.file("HiScores.bst"), leaders), leaders);
+}
+
+void LiveTest::inAReadOnlyFolderTheProgramStartsAndExitsCleanly() {
+    QProcessEnvironment env = environment(true);
+    XServer x;
+    QVERIFY(x.start());
+    env.insert("DISPLAY", x.display());
+    Game game;
+    for (const QString& name : QDir(kGameData).entryList(QDir::Files))
+        QVERIFY(QFile::copy(kGameData + "/" + name, game.file(name)));
+    const auto before = entries(game.dir());
+    QVERIFY(::chmod(QFile::encodeName(game.dir()).constData(), 0555) == 0);
+    QVERIFY(game.start(env, false, true));
+    const QString window = mainWindowAfterSplash(env);
+    QVERIFY2(!window.isEmpty(), "the main window appears");
+    exitsWhenConfirmed(env, game, window);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(::chmod(QFile::encodeName(game.dir()).constData(), 0700) == 0);
+    QVERIFY(entries(game.dir()) == before);
+}
+
+void LiveTest::withLinksOutOfItsFolderTheProgramWritesNothingOutside() {
+    QProcessEnvironment env = environment(true);
+    XServer x;
+    QVERIFY(x.start());
+    env.insert("DISPLAY", x.display());
+    // Outside: settings of their own and a short table, each reached by a link.
+    QTemporaryDir outside;
+    data::IniRec own;
+    own.Zriteli = 777;
+    QFile settings(outside.filePath("settings"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QByteArray::fromStdString(data::encodeSettings(own)));
+    settings.close();
+    QFile table(outside.filePath("table"));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write(QByteArray::fromStdString(data::defaultLeaderFile().substr(0, 650)));
+    table.close();
+    const auto outsideBefore = entries(outside.path());
+    Game game;
+    QVERIFY(QFile::link(outside.filePath("settings"), game.file("Tarvo.ini")));
+    QVERIFY(QFile::link(outside.filePath("table"), game.file("HiScores.bst")));
+    QVERIFY(game.start(env, true));
+    const QString window = mainWindowAfterSplash(env);
+    QVERIFY2(!window.isEmpty(), "the main window appears");
+    // The short table is replaced: the link gives way to the game's own file.
+    const std::string leaders = data::defaultLeaderFile();
+    QCOMPARE(fileOnceWritten(game.file("HiScores.bst"), leaders), leaders);
+    QVERIFY(!QFileInfo(game.file("HiScores.bst")).isSymLink());
+    exitsWhenConfirmed(env, game, window);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo(game.file("Tarvo.ini")).isSymLink());  // read through, never written
+    QCOMPARE(readFile(game.file("HiScores.bst.bad")), data::defaultLeaderFile().substr(0, 650));
+    QVERIFY(entries(outside.path()) == outsideBefore);
 }
 
 QTEST_GUILESS_MAIN(LiveTest)

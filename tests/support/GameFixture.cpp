@@ -3,7 +3,6 @@
 #include "core/Program.h"
 
 namespace testing_support {
-namespace {
 
 std::string mainBase(int records) {
     std::vector<data::VoprosRec> out;
@@ -19,14 +18,14 @@ std::string mainBase(int records) {
     return baseFile(out);
 }
 
-}  // namespace
-
-GameFixture::GameFixture() {
+GameFixture::GameFixture(const std::function<void(const std::filesystem::path&)>& prepare) {
     dir.write("Base1.bdt", mainBase(8));
     dir.write("Base2.bdt", mainBase(8));
     dir.write("Base3.bdt", mainBase(8));
     dir.write("Base4.bdt", baseFile({question("Расположите по алфавиту", "Бета", "Гамма", "Альфа",
                                               "Вега", 3, "1", "4")}));
+    if (prepare)
+        prepare(dir.path());
     program.form1.Form_Load();
     stock();
     program.loadForm10().ExitToGame();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 #include "support/ProgramFixture.h"
 
 namespace testing_support {
@@ -7,8 +10,12 @@ namespace testing_support {
 // A program whose folder holds small bases: each main base has records whose right answer is
 // the variant named in the question ("Правильный ответ B" has B right); the qualifying base has
 // one task whose right order is C, A, D, B.
+// A main base of `records` questions whose text names the right variant, as the fixture's.
+std::string mainBase(int records);
+
 struct GameFixture : ProgramFixture {
-    GameFixture();
+    // `prepare` may change the game folder after the bases are written, before the start.
+    explicit GameFixture(const std::function<void(const std::filesystem::path&)>& prepare = {});
 
     // Ticks of the main window's timers.
     void tick1(int n = 1);

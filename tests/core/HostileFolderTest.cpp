@@ -1,0 +1,310 @@
+// The game in folders that fight back: read-only or missing, data files replaced by folders
+// or by links that lead out of the game folder, bases empty, huge or cut off, names in other
+// letter cases. Each time the game starts, plays a game (qualifying round, a question, the
+// money taken, the name stored, the settings saved), writes nothing outside its folder and
+// shows no message.
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "data/LeaderRecord.h"
+#include "data/QuestionLog.h"
+#include "data/SettingsRecord.h"
+#include "support/GameFixture.h"
+
+using testing_support::GameFixture;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every entry below `dir`: regular files by content, links by target, folders as such.
+std::map<std::string, std::string> tree(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = fs::relative(it->path(), dir).string();
+        if (it->is_symlink()) {
+            out[name] = "link to " + fs::read_symlink(it->path()).string();
+        } else if (it->is_directory()) {
+            out[name] = "folder";
+        } else {
+            std::ifstream in(it->path(), std::ios::binary);
+            out[name].assign(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return out;
+}
+
+void put(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Settings that are not the defaults: an audience of 777.
+std::string settings777() {
+    data::IniRec s;
+    s.Zriteli = 777;
+    return data::encodeSettings(s);
+}
+
+struct Played {
+    bool qualified = false;
+    std::string question;  // of level 1
+    bool stored = false;   // a name was entered in the table
+};
+
+// A short game: the qualifying round passed, the first question answered (right where the
+// base says which is right), the money taken, the name stored; then the settings saved.
+Played play(GameFixture& t) {
+    Played p;
+    t.passQualifying();
+    p.qualified = t.f1.GamePlay;
+    if (p.qualified) {
+        p.question = t.f1.Vopros;
+        const int right = t.right();
+        t.answer(right >= 1 && right <= 4 ? right : 1);
+        if (t.f1.GamePlay) {
+            t.tick5(40);
+            t.revealAnswers();
+            t.f1.Command6_Click();
+        }
+        if (t.program.form4 && t.program.form4->Text1.visible) {
+            t.program.form4->Command1_Click();
+            p.stored = true;
+        } else if (t.program.form4) {
+            t.program.form4->Command2_Click();
+        }
+    }
+    t.program.loadForm9().Command1_Click();
+    return p;
+}
+
+// Runs `body` as a user the folder's permissions bind. Root may write anywhere, so as root
+// the body runs in a child process that gives up root first; its failures fail the test.
+void unprivileged(const std::function<void()>& body) {
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(3);
+        // Only the failures of this body count, not those the parent had before.
+        const testing::TestResult& result =
+            *testing::UnitTest::GetInstance()->current_test_info()->result();
+        const int before = result.total_part_count();
+        body();
+        bool failed = false;
+        for (int i = before; i < result.total_part_count(); ++i)
+            failed = failed || result.GetTestPartResult(i).failed();
+        std::fflush(stdout);
+        ::_exit(failed ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+}
+
+struct Case {
+    const char* name;
+    // Changes the game folder before the start; `outside` is a folder beside it.
+    std::function<void(const fs::path& game, const fs::path& outside)> prepare;
+    // What this case must show after the game.
+    std::function<void(GameFixture& t, const Played& p, const fs::path& outside)> check;
+};
+
+bool isLink(const fs::path& p) {
+    return fs::is_symlink(fs::symlink_status(p));
+}
+
+const Case kCases[] = {
+    {"a read-only folder: the game plays, keeps its changes in memory, the files stay",
+     [](const fs::path& game, const fs::path&) { ASSERT_EQ(::chmod(game.c_str(), 0555), 0); },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.qualified && p.stored);
+         EXPECT_EQ(tree(t.dir.path()).size(), 4u);  // the four bases, nothing added
+         // The table the game sees holds the new result.
+         EXPECT_NE(t.folder.read(data::kLeaderFileName), data::defaultLeaderFile());
+     }},
+    {"a missing folder: the game plays and does not make it",
+     [](const fs::path& game, const fs::path&) { fs::remove_all(game); },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_FALSE(p.qualified);  // no bases: the empty task cannot be ordered
+         EXPECT_FALSE(fs::exists(t.dir.path()));
+     }},
+    {"Tarvo.ini is a folder: the settings are kept in memory",
+     [](const fs::path& game, const fs::path&) { fs::create_directory(game / "Tarvo.ini"); },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.stored);
+         EXPECT_TRUE(fs::is_directory(t.dir.path() / "Tarvo.ini"));
+         EXPECT_NE(t.dir.read("HiScores.bst"), data::defaultLeaderFile());
+     }},
+    {"HiScores.bst is a folder: the table is kept in memory",
+     [](const fs::path& game, const fs::path&) { fs::create_directory(game / "HiScores.bst"); },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.stored);
+         EXPECT_TRUE(fs::is_directory(t.dir.path() / "HiScores.bst"));
+         EXPECT_EQ(t.folder.read("HiScores.bst")->size(), 3250u);
+         EXPECT_EQ(t.dir.read("Tarvo.ini").size(), data::kSettingsRecordSize);
+     }},
+    {"Base1.bdt is a folder: its questions are empty",
+     [](const fs::path& game, const fs::path&) {
+         fs::remove(game / "Base1.bdt");
+         fs::create_directory(game / "Base1.bdt");
+     },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.qualified);
+         EXPECT_EQ(p.question, "");
+         EXPECT_TRUE(fs::is_directory(t.dir.path() / "Base1.bdt"));
+     }},
+    {"a log is a folder: the draw is kept in memory",
+     [](const fs::path& game, const fs::path&) { fs::create_directory(game / "NumBase4.bnt"); },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.qualified && p.stored);
+         EXPECT_TRUE(fs::is_directory(t.dir.path() / "NumBase4.bnt"));
+         EXPECT_FALSE(t.dir.read("NumBase1.bnt").empty());
+     }},
+    {"links out of the folder: read through, replaced by the game's own files when written",
+     [](const fs::path& game, const fs::path& outside) {
+         put(outside / "settings", settings777());
+         put(outside / "table", data::defaultLeaderFile());
+         put(outside / "log", std::string("\x01\x00", 2));
+         put(outside / "base", testing_support::mainBase(2));
+         for (const auto& [name, target] : {std::pair{"Tarvo.ini", "settings"},
+                                            {"HiScores.bst", "table"},
+                                            {"NumBase1.bnt", "log"}}) {
+             fs::create_symlink(outside / target, game / name);
+         }
+         fs::remove(game / "Base1.bdt");
+         fs::create_symlink(outside / "base", game / "Base1.bdt");
+     },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.stored);
+         EXPECT_EQ(p.question, "Правильный ответ B (2)");  // record 1 is logged outside
+         for (const char* written : {"Tarvo.ini", "HiScores.bst", "NumBase1.bnt"}) {
+             EXPECT_FALSE(isLink(t.dir.path() / written)) << written;
+             EXPECT_TRUE(fs::is_regular_file(t.dir.path() / written)) << written;
+         }
+         EXPECT_EQ(t.dir.read("Tarvo.ini"), settings777());  // read through, saved here
+         EXPECT_TRUE(isLink(t.dir.path() / "Base1.bdt"));    // only read
+     }},
+    {"links that lead nowhere: nothing is made at their targets",
+     [](const fs::path& game, const fs::path& outside) {
+         for (const char* name : {"Tarvo.ini", "HiScores.bst", "NumBase1.bnt", "NumBase4.bnt"})
+             fs::create_symlink(outside / (std::string(name) + ".new"), game / name);
+     },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.stored);
+         EXPECT_EQ(t.dir.read("Tarvo.ini"), data::encodeSettings(data::IniRec{}));
+         EXPECT_FALSE(isLink(t.dir.path() / "HiScores.bst"));
+     }},
+    {"a temporary file that is a link out of the folder: written around, not through",
+     [](const fs::path& game, const fs::path& outside) {
+         put(outside / "victim", "keep me");
+         for (const char* name : {"Tarvo.ini.tmp", "HiScores.bst.tmp", "NumBase4.bnt.tmp"})
+             fs::create_symlink(outside / "victim", game / name);
+     },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.stored);
+         EXPECT_EQ(t.dir.read("HiScores.bst").size(), 3250u);
+         EXPECT_FALSE(fs::exists(fs::symlink_status(t.dir.path() / "HiScores.bst.tmp")));
+     }},
+    {"a link to a device and a pipe in place of files: read as missing, replaced when written",
+     [](const fs::path& game, const fs::path&) {
+         fs::create_symlink("/dev/zero", game / "HiScores.bst");
+         ASSERT_EQ(::mkfifo((game / "NumBase4.bnt").c_str(), 0666), 0);
+     },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.stored);
+         EXPECT_EQ(t.dir.read("HiScores.bst").size(), 3250u);
+         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(t.dir.path() / "NumBase4.bnt")));
+     }},
+    {"an empty base: its question is empty",
+     [](const fs::path& game, const fs::path&) { put(game / "Base1.bdt", ""); },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.qualified);
+         EXPECT_EQ(p.question, "");
+         EXPECT_EQ(t.m1.NomerVoprosa, 1);
+     }},
+    {"a 100 MB base: its questions are drawn among those a log can name",
+     [](const fs::path& game, const fs::path&) {
+         const std::string block = testing_support::mainBase(4000);  // 1 MB
+         std::ofstream out(game / "Base1.bdt", std::ios::binary | std::ios::trunc);
+         for (int i = 0; i < 100; ++i)
+             out.write(block.data(), static_cast<std::streamsize>(block.size()));
+     },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.stored);
+         EXPECT_TRUE(p.question.starts_with("Правильный ответ ")) << p.question;
+         EXPECT_EQ(t.m1.VsegoVoprosov, 400000);
+         const auto log = data::decodeLog(t.dir.read("NumBase1.bnt"));
+         EXPECT_FALSE(log.empty());
+         for (std::int16_t n : log)
+             EXPECT_GE(n, 1);
+     }},
+    {"a base cut inside its last record: the partial record counts and reads short",
+     [](const fs::path& game, const fs::path&) {
+         put(game / "Base1.bdt", testing_support::mainBase(3).substr(0, 2 * 250 + 7));
+         put(game / "NumBase1.bnt", std::string("\x01\x00\x02\x00", 4));
+     },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.qualified);
+         EXPECT_EQ(t.m1.VsegoVoprosov, 3);
+         EXPECT_EQ(t.dir.read("NumBase1.bnt"), std::string("\x01\x00\x02\x00\x03\x00", 6));
+     }},
+    {"names in other letter cases: found, and written under their own names",
+     [](const fs::path& game, const fs::path&) {
+         fs::rename(game / "Base1.bdt", game / "BASE1.BDT");
+         fs::rename(game / "Base4.bdt", game / "base4.BDT");
+         put(game / "tarvo.INI", settings777());
+         put(game / "HISCORES.BST", data::defaultLeaderFile());
+         put(game / "numbase1.BNT", std::string("\x01\x00", 2));
+     },
+     [](GameFixture& t, const Played& p, const fs::path&) {
+         EXPECT_TRUE(p.stored);
+         EXPECT_FALSE(p.question.ends_with("(1)")) << "record 1 is logged";
+         EXPECT_EQ(t.f1.ColZriteley, 777);
+         const auto files = tree(t.dir.path());
+         for (const char* own : {"Tarvo.ini", "HiScores.bst", "NumBase1.bnt"})
+             EXPECT_FALSE(files.contains(own)) << own;
+         EXPECT_NE(files.at("HISCORES.BST"), data::defaultLeaderFile());
+         EXPECT_GT(files.at("numbase1.BNT").size(), 2u);
+         EXPECT_EQ(files.at("tarvo.INI"), settings777());
+     }},
+};
+
+}  // namespace
+
+TEST(HostileFolder, TheGameStartsPlaysAndWritesNothingOutsideItsFolder) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        unprivileged([&] {
+            TempDir outside;
+            std::map<std::string, std::string> outsideBefore;
+            GameFixture t([&](const fs::path& game) {
+                c.prepare(game, outside.path());
+                outsideBefore = tree(outside.path());
+            });
+            const Played p = play(t);
+            c.check(t, p, outside.path());
+            EXPECT_EQ(tree(outside.path()), outsideBefore);
+            EXPECT_TRUE(t.prompt.errors.empty()) << t.prompt.errors.front();
+            EXPECT_TRUE(t.prompt.asked.empty());
+            for (const auto& [name, what] : tree(t.dir.path()))
+                EXPECT_FALSE(name.ends_with(".tmp")) << name;
+        });
+    }
+}
