@@ -81,8 +81,10 @@ struct Owned {
 class XServer {
   public:
     bool start() {
-        server_.process->start(
-            "Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // -noreset: when its last client goes (a killed game) the server would reset and
+        // refuse the next game's connection for a moment.
+        server_.process->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24",
+                                        "-nolisten", "tcp", "-noreset"});
         if (!server_.process->waitForStarted(5000))
             return false;
         QElapsedTimer t;
