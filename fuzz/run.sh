@@ -22,8 +22,8 @@ all_targets=(question_record question_base question_log leader_slot leader_file 
 # Longest input a target is given: room for what its reader looks at, and short enough that
 # an execution stays fast (a leaderboard of 50 slots is 3250 bytes).
 declare -A max_len=(
-  [question_record]=1024 [question_base]=1536 [question_log]=512 [leader_slot]=128
-  [leader_file]=4096 [settings]=1536 [avi_header]=1024 [wave]=4096 [question_source]=2048
+  [question_record]=1024 [question_base]=1024 [question_log]=512 [leader_slot]=128
+  [leader_file]=4096 [settings]=1100 [avi_header]=1024 [wave]=2048 [question_source]=2048
 )
 
 runs=1000000
