@@ -45,7 +45,10 @@ void appendUtf8(std::string& out, char32_t c) {
 int codeOf(char32_t c) {
     if (c < 0x80)
         return static_cast<int>(c);
-    for (std::size_t i = 0; i < kHigh.size(); ++i) {
+    // А to я, the letters of nearly every text, lie in one run: 0xC0 to 0xFF.
+    if (c >= 0x0410 && c <= 0x044F)
+        return static_cast<int>(0xC0 + (c - 0x0410));
+    for (std::size_t i = 0; i < 0x40; ++i) {
         if (kHigh[i] == c)
             return static_cast<int>(0x80 + i);
     }

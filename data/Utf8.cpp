@@ -3,6 +3,8 @@
 namespace data {
 
 long nextCodePoint(std::string_view s, std::size_t& i) {
+    if (i >= s.size())
+        return -1;
     const auto b0 = static_cast<unsigned char>(s[i]);
     int extra = 0;
     char32_t c = 0;

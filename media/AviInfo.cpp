@@ -31,7 +31,8 @@ long aviFrameCount(std::string_view s) {
                 return 0;
             return static_cast<long>(le32(s, at + 8 + 16));
         }
-        at += 8 + size + (size & 1);
+        // In 64 bits: a chunk size near 4 GiB would wrap to a step of 0 in 32 and never end.
+        at += 8 + static_cast<std::size_t>(size) + (size & 1);
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <functional>
 
 #include "core/Program.h"
 #include "data/Cp1251.h"
@@ -154,7 +155,7 @@ void Form1::buildMenus() {
             continue;
         }
         QAction* action = help->addAction(QString::fromUtf8(i.caption), this, [this, c = i.click] {
-            windows_.handle([this, c] { (model_.*c)(); });
+            windows_.handle([this, c] { std::invoke(c, model_); });
         });
         action->setShortcut(i.keys);
         helpActions_.push_back(action);
@@ -355,7 +356,7 @@ void Form1::buildLifelineFrame(QWidget* area) {
         picture->setFrameShadow(QFrame::Raised);
         binder_.bind(picture, l.model, ControlKind::Picture);
         lifelines_[i] = picture;
-        windows_.onClick(picture, this, [this, click = l.click] { (model_.*click)(); });
+        windows_.onClick(picture, this, [this, click = l.click] { std::invoke(click, model_); });
         hoverCode(picture, l.hover);
         picture->setCursor(Qt::PointingHandCursor);
     }

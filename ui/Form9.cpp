@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTreeWidget>
+#include <functional>
 
 #include "core/Form9.h"
 #include "ui/Art.h"
@@ -228,7 +229,7 @@ void Form9::buildBottom() {
         const auto& [name, control, click] = commands[i];
         QPushButton* b =
             button(this, name, *control, QRect(Model::kPageLeft + 122 * i, top, 114, 30));
-        windows_.onClick(b, this, [this, click = click] { (model_.*click)(); });
+        windows_.onClick(b, this, [this, click = click] { std::invoke(click, model_); });
     }
     host_ =
         makeLabel(this, "Image4",

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/ProgramFixture.h"
@@ -137,7 +138,7 @@ TEST(InformationWindow, ItsButtonsOpenTheHelpWindowsAndCloseIt) {
     for (int i = 0; i < 3; ++i) {
         ProgramFixture t;
         Form3& w = open(t);
-        (w.*clicks[i])();
+        std::invoke(clicks[i], w);
         EXPECT_FALSE(t.program.form3);
         EXPECT_EQ(static_cast<bool>(t.program.form2), i == 0);
         EXPECT_EQ(static_cast<bool>(t.program.form7), i == 1);

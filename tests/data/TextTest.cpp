@@ -44,6 +44,12 @@ TEST(Utf8, CountsAndCutsCharactersNotBytes) {
     EXPECT_EQ(utf8Prefix("Вопрос", 3), "Воп");
     EXPECT_EQ(utf8Prefix("Ab", 5), "Ab");
     EXPECT_EQ(utf8Length("\xFF\xFE"), 2u);
+    // At the end, and in an empty text, there is no character to read.
+    for (std::string_view s : {std::string_view(), std::string_view("Я")}) {
+        std::size_t at = s.size();
+        EXPECT_EQ(nextCodePoint(s, at), -1);
+        EXPECT_EQ(at, s.size());
+    }
 }
 
 TEST(Scramble, RoundTripsAndWrapsOnEveryCode) {

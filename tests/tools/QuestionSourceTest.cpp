@@ -184,6 +184,7 @@ TEST(QuestionSource, ErrorsNameTheirLine) {
         {"Q: q\nA: a\nB: b\nC: c\nD: d\nRight: E\nFifty: B C\n", 9, "bad letter 'E'"},
         {"Q: q\nA: a\nB: b\nC: c\nD: d\nRight: В\nFifty: A C\n", 9, "Cyrillic"},
         {"Q: q\nA: a\nB: b\nC: c\nD: d\nRight: 256\nFifty: B C\n", 9, "bad right answer '256'"},
+        {"Q: q\nA: a\nB: b\nC: c\nD: d\nRight:\nFifty: B C\n", 9, "bad letter ''"},
         {"Q: q\nA: a\nB: b\nC: c\nD: d\nRight: A\nFifty: B\n", 10, "Fifty needs two letters"},
         {"Q: q\nA: a\nB: b\nC: c\nD: d\nRight: A\nFifty: B x\n", 10, "bad letter 'x'"},
         {"Q: Café?\nA: a\nB: b\n" + tail, 4, "character 'é' (U+00E9) has no Windows-1251 code"},

@@ -38,9 +38,12 @@ void MediaTest::aviFrameCountFromTheHeader() {
     std::string junk = aviStart(17);
     junk.insert(12, std::string("JUNK") + std::string("\x04\0\0\0", 4) + "abcd");
     QCOMPARE(media::aviFrameCount(junk), 17L);
+    // A chunk size near 4 GiB (a step of 0 in 32 bits) ends the search instead of hanging it.
+    std::string huge = aviStart(9);
+    huge.insert(12, std::string("JUNK") + std::string("\xF8\xFF\xFF\xFF", 4) + "abcd");
     for (const std::string& bad :
          {std::string(), std::string("RIFF"), aviStart(5).substr(0, 40),
-          std::string("RIFF\x10\0\0\0WAVEfmt ", 16), std::string(64, '\xFF')}) {
+          std::string("RIFF\x10\0\0\0WAVEfmt ", 16), std::string(64, '\xFF'), huge}) {
         QCOMPARE(media::aviFrameCount(bad), 0L);
     }
 }

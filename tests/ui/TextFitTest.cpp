@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "core/Form13.h"
 #include "support/GameFixture.h"
@@ -277,7 +278,7 @@ void TextFitTest::helpAboutSplashAndGoodbyeWindows() {
     for (void (core::Form1::*open)() :
          {&core::Form1::mnuHelpHowToPlay_Click, &core::Form1::mnuHelpKeys_Click,
           &core::Form1::mnuHelpAuthor_Click, &core::Form1::mnuHelpAbout_Click}) {
-        (a.t.f1.*open)();
+        std::invoke(open, a.t.f1);
     }
     a.windows.afterEvent();
     for (ui::PageWindow* page :
