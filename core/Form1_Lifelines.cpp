@@ -80,6 +80,7 @@ void Form1::Picture1_Click() {
     }
     FiftyDaNet = false;
     Picture1.back = kRed;
+    nameLifelines();
 }
 
 void Form1::Auditoria() {
@@ -130,6 +131,7 @@ void Form1::Picture3_Click() {
     Auditoria();
     MnenieDaNet = false;
     Picture3.back = kRed;
+    nameLifelines();
     for (Control& bar : audienceBars)
         bar.maximum = voters();
     startPanel(kAudiencePanel);
@@ -159,6 +161,7 @@ void Form1::Picture2_Click() {
     Auditoria();
     ZvonokMCS = false;
     Picture2.back = kRed;
+    nameLifelines();
     // The friend names the variant with the most votes; of a tie, one of the tied at random.
     int best = 0;
     for (int v = 1; v <= 4; ++v)

@@ -65,6 +65,8 @@ QWidget* PageWindow::build(std::size_t index) {
             QLabel* label = nullptr;
             if (item.click) {
                 auto* clickable = makeClickableLabel(this, "label", place);
+                // A text's click is the window's; a picture's is announced as a button.
+                clickable->setReadAsLabel(item.kind == Kind::Label);
                 windows_.onClick(clickable, this, [this, index] { model_.items[index].click(); });
                 label = clickable;
             } else {
