@@ -88,7 +88,9 @@ Form1::Form1(Program& program) : program_(program) {
     for (int i = 0; i < 3; ++i)
         lifelinePicture(i + 1).name = kLifelineNames[i];
     for (Control& panel : Picture4) {
+        // Out of sight is also out of a screen reader's hearing.
         panel.left = kPanelHidden;
+        panel.visible = false;
         panel.top = 50;
     }
     Conversation.caption = "Добро пожаловать в игру \"ВИКТОРИНУС\".";
@@ -214,8 +216,10 @@ void Form1::Ochistka1() {
     ProgressBar1.value = 0;
     ProgressBar1.tip = "Прошло 0 секунд";
     nameClock(0, ProgressBar1, lblTime);
-    for (Control& panel : Picture4)
+    for (Control& panel : Picture4) {
         panel.left = kPanelHidden;
+        panel.visible = false;
+    }
     for (int i = 0; i < kLevels; ++i) {
         const bool safe = isSafeRow(i + 1);
         for (Control* label : {&Label1[i], &Label2[i]}) {

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-comic-neue fonts-comfortaa
   xvfb xdotool imagemagick pulseaudio pulseaudio-utils ffmpeg
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do
