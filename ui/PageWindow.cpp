@@ -20,7 +20,7 @@ namespace ui {
 using Kind = core::PageItem::Kind;
 
 PageWindow::PageWindow(core::Page& model, Windows& windows)
-    : QDialog(&windows.main()), model_(model), windows_(windows), serial_(model.serial) {
+    : QDialog(windows.mainIfMade()), model_(model), windows_(windows), serial_(model.serial) {
     setObjectName(QString::fromStdString(model_.name));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;

@@ -139,13 +139,12 @@ class Tree:
         check("Press" in names, "%r offers no press (only %s)" % (node.name, names))
         action.doAction(names.index("Press"))
 
-    def window(self, app, role, name, seconds=15, visible=True):
+    def window(self, app, role, name, seconds=15):
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             for w in self.children(app):
                 try:
-                    if w.getRoleName() == role and w.name == name and (
-                            not visible or self.showing(w)):
+                    if w.getRoleName() == role and w.name == name and self.showing(w):
                         return w
                 except Exception:
                     pass
@@ -181,11 +180,10 @@ def wait_until(what, condition, seconds=15):
 # ---------------------------------------------------------------- the game played
 
 def play(tree, app, log):
-    main = tree.window(app, "frame", "ВИКТОРИНУС", visible=False)
     splash = tree.window(app, "dialog", "ВИКТОРИНУС")
     tree.press(tree.find(splash, "push button", "Перейти к игре"))
+    main = tree.window(app, "frame", "ВИКТОРИНУС")
     wait_until("the splash ends", lambda: not tree.showing(splash))
-    check(tree.showing(main), "the main window shows after the splash")
 
     # Every control of the main window, by its name and role.
     for level, amount in [(1, "100"), (5, "1 000"), (10, "32 000"), (15, "1 000 000")]:
