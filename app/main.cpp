@@ -28,6 +28,11 @@ int main(int argc, char** argv) {
     // (measured with bench/idle_cpu.sh). A player's own choice stands.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // Nothing of the game draws with OpenGL, but the splash's video strip would load an OpenGL
+    // driver for it (on a machine without a graphics card the software one, some 70 MB and a
+    // tenth of a second). Without it the strip is drawn like every other widget.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     ui::installFontSubstitutes();
@@ -64,8 +69,10 @@ int main(int argc, char** argv) {
     // The main window is loaded hidden; the splash shows first and hands over to it.
     program.form1.Form_Load();
     ui::Windows windows(program, &player);
-    prompt.setParent(&windows.main());
-    desktop.setParent(&windows.main());
+    windows.onMainMade([&prompt, &desktop](ui::Form1& main) {
+        prompt.setParent(&main);
+        desktop.setParent(&main);
+    });
     program.loadForm10();
     windows.afterEvent();
     // The goodbye window ends the program, after the main window has gone.

@@ -1,8 +1,9 @@
 // The cost of the main window's presentation jobs, which run all the time: one 50 ms tick
 // (the running line moving, plus its rebuild every tenth tick; the question typing; a filling
-// lifeline panel) and one 333 ms tick (the host's picture, the clock labels, the title
-// marquee, the credits), each with the window brought up to date and repainted offscreen.
-// Target: under 1 ms each.
+// lifeline panel), one 333 ms tick (the host's picture, the clock labels, the title
+// marquee, the credits), one 1000 ms tick (the answer clock) and one 150 ms tick (the button
+// animations), each with the window brought up to date and repainted (offscreen, or on the X
+// server that QT_QPA_PLATFORM=xcb names). Target: under 1 ms each.
 
 #include <benchmark/benchmark.h>
 
@@ -99,11 +100,36 @@ void BM_Tick333ms(benchmark::State& state) {
     }
 }
 
+// The answer clock counting a second (kept short of its end).
+void BM_Tick1000ms(benchmark::State& state) {
+    Game& g = game();
+    core::Form1& f = g.program.form1;
+    f.GameTimer = true;
+    for (auto _ : state) {
+        if (f.Vrema >= 50)
+            f.Vrema = 0;
+        g.windows->main().tick1();
+        QApplication::processEvents();
+    }
+    f.GameTimer = false;
+}
+
+// The animations of the exit and take-the-money buttons.
+void BM_Tick150ms(benchmark::State& state) {
+    Game& g = game();
+    for (auto _ : state) {
+        g.windows->main().tick7();
+        QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Tick50ms)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick50msRunningLineOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick333ms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick1000ms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick150ms)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",

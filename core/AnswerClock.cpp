@@ -5,6 +5,23 @@
 #include "core/NumberText.h"
 
 namespace core {
+namespace {
+
+// "1 секунда", "3 секунды", "5 секунд", with the verb before it agreeing: "прошла", "прошло".
+std::string secondsSentence(const char* verbOne, const char* verbMany, int n) {
+    const int last = n % 10;
+    const bool teen = n % 100 >= 11 && n % 100 <= 14;
+    const char* noun = "секунд";
+    if (last == 1 && !teen) {
+        noun = "секунда";
+    } else if (last >= 2 && last <= 4 && !teen) {
+        noun = "секунды";
+    }
+    return std::string(last == 1 && !teen ? verbOne : verbMany) + " " + std::to_string(n) + " " +
+           noun;
+}
+
+}  // namespace
 
 Color clockColor(int counted) {
     const int w = counted;
@@ -22,9 +39,15 @@ void showClockTips(int spent, Control& bar, Control& label) {
     label.tip = "Осталось " + std::to_string(kClockSeconds - spent) + " секунд";
 }
 
+void nameClock(int spent, Control& bar, Control& label) {
+    bar.name = secondsSentence("Прошла", "Прошло", spent);
+    label.name = secondsSentence("Осталась", "Осталось", kClockSeconds - spent);
+}
+
 void countSecond(std::uint8_t& spent, Control& bar, Control& label) {
     bar.value = spent;
     label.caption = std::to_string(kClockSeconds - spent);
+    nameClock(spent, bar, label);
     ++spent;
     label.back = clockColor(spent);
 }

@@ -19,6 +19,10 @@ Color clockColor(int counted);
 // секунд". The first step of every tick.
 void showClockTips(int spent, Control& bar, Control& label);
 
+// What a screen reader hears of the bar and the label at `spent` seconds: "Прошло 5 секунд",
+// "Осталась 1 секунда". Kept with the label's figure.
+void nameClock(int spent, Control& bar, Control& label);
+
 // The rest of a tick: the bar at the seconds spent, the label at the seconds left, one more
 // second counted, the label's colour for it.
 void countSecond(std::uint8_t& spent, Control& bar, Control& label);

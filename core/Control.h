@@ -25,6 +25,9 @@ struct Control {
     // it), so that the view can lay it out once; empty for a control that is not typed.
     std::string layoutText;
     std::string tip;
+    // What a screen reader announces for the control where its caption does not say it (a
+    // picture, a clock, a row of the ladder); empty: the caption.
+    std::string name;
     Color back = kLightGrey;
     Color fore = kBlack;
     bool visible = true;
@@ -50,11 +53,13 @@ inline Control placed(int left, int top, int width, int height) {
     return c;
 }
 
-// A box typed into letter by letter: `shown` of `whole` so far, with its tip.
+// A box typed into letter by letter: `shown` of `whole` so far, with its tip. A screen reader
+// is given the whole question at once.
 inline void showTyped(Control& box, const std::string& shown, const std::string& whole) {
     box.layoutText = whole;
     box.caption = shown;
     box.tip = "Вопрос: " + shown;
+    box.name = "Вопрос: " + whole;
 }
 
 }  // namespace core

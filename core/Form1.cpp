@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AnswerClock.h"
 #include "core/NumberText.h"
 #include "core/Program.h"
 #include "core/Variants.h"
@@ -19,6 +20,17 @@ constexpr const char* kPanelTips[4] = {
     "Столько у тебя останется даже если ты ошибешся.",
 };
 
+// A whole amount with its thousands set apart, as it is read out: "1 000 000".
+std::string spacedThousands(float amount) {
+    std::string digits = plainNumber(amount);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), " ");
+    return digits;
+}
+
+// The names of the lifelines for a screen reader, as the game's help calls them.
+constexpr const char* kLifelineNames[3] = {"Пятьдесят на пятьдесят", "Звонок другу", "Мнение зала"};
+
 }  // namespace
 
 Form1::Form1(Program& program) : program_(program) {
@@ -26,6 +38,7 @@ Form1::Form1(Program& program) : program_(program) {
     for (int i = 0; i < kLevels; ++i) {
         Label1[i].caption = plainNumber(kLadder[i + 1]);
         Label2[i].caption = std::to_string(i + 1);
+        Label2[i].name = "Уровень " + Label2[i].caption;
         Label2[i].top = Label1[i].top = (kLevels - 1 - i) * kRowHeight + 2;
         Image2[i].visible = false;
         Image2[i].top = Label1[i].top;
@@ -47,7 +60,7 @@ Form1::Form1(Program& program) : program_(program) {
     Label14.fore = Label15.fore = kWhite;
     Label14.back = Label15.back = kBlack;
 
-    Text1.caption = Text1.tip = kStartPrompt;
+    Text1.caption = Text1.tip = Text1.name = kStartPrompt;
     Text1.back = rgb(0, 255, 255);
     Text1.fore = rgb(0, 0, 255);
     Text1.font.size = 10;
@@ -72,8 +85,12 @@ Form1::Form1(Program& program) : program_(program) {
     Picture1.tip = "Убрать два заведомо неверных варианта";
     Picture2.tip = "Звонок другу";
     Picture3.tip = "Мнение зала";
+    for (int i = 0; i < 3; ++i)
+        lifelinePicture(i + 1).name = kLifelineNames[i];
     for (Control& panel : Picture4) {
+        // Out of sight is also out of a screen reader's hearing.
         panel.left = kPanelHidden;
+        panel.visible = false;
         panel.top = 50;
     }
     Conversation.caption = "Добро пожаловать в игру \"ВИКТОРИНУС\".";
@@ -148,6 +165,36 @@ void Form1::levelDisplayRow() {
     amount.fore = kBlack;
     number.fore = kWhite;
     number.font.bold = true;
+    nameLadder(r);
+}
+
+void Form1::nameLadder(int current) {
+    for (int level = 1; level <= kLevels; ++level) {
+        std::string name = std::to_string(level) + ": " + spacedThousands(kLadder[level]);
+        if (level == 5 || level == 10)
+            name += ", несгораемая сумма";
+        if (level == current) {
+            name += ", текущий вопрос";
+        } else if (level < Raund) {
+            name += ", пройден";
+        }
+        Label1[level - 1].name = name;
+    }
+}
+
+void Form1::nameLifelines() {
+    const bool available[3] = {FiftyDaNet, ZvonokMCS, MnenieDaNet};
+    for (int i = 0; i < 3; ++i) {
+        Control& picture = lifelinePicture(i + 1);
+        picture.name = kLifelineNames[i];
+        if (!available[i])
+            picture.name += " (использована)";
+    }
+}
+
+Control& Form1::lifelinePicture(int n) {
+    Control* const pictures[3] = {&Picture1, &Picture2, &Picture3};
+    return *pictures[std::clamp(n, 1, 3) - 1];
 }
 
 void Form1::levelDisplayMoney() {
@@ -168,8 +215,11 @@ void Form1::Ochistka1() {
     lblTime.back = kGreen;
     ProgressBar1.value = 0;
     ProgressBar1.tip = "Прошло 0 секунд";
-    for (Control& panel : Picture4)
+    nameClock(0, ProgressBar1, lblTime);
+    for (Control& panel : Picture4) {
         panel.left = kPanelHidden;
+        panel.visible = false;
+    }
     for (int i = 0; i < kLevels; ++i) {
         const bool safe = isSafeRow(i + 1);
         for (Control* label : {&Label1[i], &Label2[i]}) {
@@ -187,6 +237,7 @@ void Form1::Ochistka1() {
         if (Raund > safe)
             Label1[safe - 1].fore = Label2[safe - 1].fore = safePassed;
     }
+    nameLadder(0);
     for (int n = 1; n <= 4; ++n) {
         answerButton(n).visible = false;
         answerButton(n).enabled = true;
@@ -203,7 +254,7 @@ void Form1::Ochistka2() {
 }
 
 void Form1::Ochistka3() {
-    Text1.caption = kStartPrompt;
+    Text1.caption = Text1.name = kStartPrompt;
 }
 
 void Form1::Ochistka4() {
@@ -224,7 +275,7 @@ void Form1::Ochistka5() {
     Label44.caption = "У вас 0 рублей.";
     for (int p = 1; p < 4; ++p)
         StatusBar1[p].caption = "0 рублей";
-    Text1.caption = Text1.tip = kStartPrompt;
+    Text1.caption = Text1.tip = Text1.name = kStartPrompt;
     MousePointer = Cursor::Arrow;
     Nagatie = true;
 }

@@ -200,6 +200,8 @@ class Form1 {
 
     // Answer button 1 to 4 (Command1 to Command4).
     Control& answerButton(int n);
+    // Lifeline picture 1 to 3 (Picture1 fifty-fifty, Picture2 phone, Picture3 audience).
+    Control& lifelinePicture(int n);
 
     // ================================================================ routines
 
@@ -216,6 +218,11 @@ class Form1 {
     void Ochistka4();  // reset: answer and lifeline highlights off (used lifelines stay red)
     void Ochistka5();  // reset: money displays at 0, start prompt, arrow pointer, input locked
     void Ochistka6();  // reset: exit and take-the-money buttons back to grey
+    // What a screen reader hears of the ladder's amounts: "5: 1 000", the safe sums, the level
+    // `current` (0: none) and those passed.
+    void nameLadder(int current);
+    // The lifelines' names, with "(использована)" for those used.
+    void nameLifelines();
     // Window load: the running line starts; the capitalise box starts ticked.
     void Form_Load();
 

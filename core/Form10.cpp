@@ -29,6 +29,7 @@ Form10::Form10(Program& program) : Page(program, "Form10", "ВИКТОРИНУС
     picture.kind = PageItem::Kind::Picture;
     picture.art = "about";
     picture.control = placed(0, 120, 420, 146);
+    picture.control.name = "Перейти к игре";
     add(picture);
 
     PageItem credit =

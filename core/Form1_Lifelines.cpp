@@ -42,6 +42,8 @@ void Form1::startPanel(int panel) {
     Timer6Play = true;
     Picture4[panel].left = kPanelShown;
     Picture4[1 - panel].left = kPanelHidden;
+    Picture4[panel].visible = true;
+    Picture4[1 - panel].visible = false;
 }
 
 std::array<int, 2> Form1::removedVariants() {
@@ -80,6 +82,7 @@ void Form1::Picture1_Click() {
     }
     FiftyDaNet = false;
     Picture1.back = kRed;
+    nameLifelines();
 }
 
 void Form1::Auditoria() {
@@ -130,6 +133,7 @@ void Form1::Picture3_Click() {
     Auditoria();
     MnenieDaNet = false;
     Picture3.back = kRed;
+    nameLifelines();
     for (Control& bar : audienceBars)
         bar.maximum = voters();
     startPanel(kAudiencePanel);
@@ -159,6 +163,7 @@ void Form1::Picture2_Click() {
     Auditoria();
     ZvonokMCS = false;
     Picture2.back = kRed;
+    nameLifelines();
     // The friend names the variant with the most votes; of a tie, one of the tied at random.
     int best = 0;
     for (int v = 1; v <= 4; ++v)
@@ -184,8 +189,8 @@ void Form1::startFriendReply(const std::string& first, const std::string& second
 
 void Form1::friendStep() {
     const int k = ++ColBuk2;
-    Label4.layoutText = Stroka2;
-    Label6.layoutText = Slovo;
+    Label4.layoutText = Label4.name = Stroka2;
+    Label6.layoutText = Label6.name = Slovo;
     Label4.caption = data::utf8Prefix(Stroka2, static_cast<std::size_t>(k));
     if (Label4.caption.size() == Stroka2.size()) {
         const long rest = k - static_cast<long>(data::utf8Length(Stroka2));

@@ -23,6 +23,7 @@ void Form1::mnuGameNew_Click() {
     Form6& q = program_.loadForm6();
     q.showWaiting();
     FiftyDaNet = ZvonokMCS = MnenieDaNet = true;
+    nameLifelines();
     Ochistka4();
     Nagatie = true;
     Ochistka1();
@@ -49,11 +50,12 @@ void Form1::qualifyingRoundEnded(bool passed) {
 }
 
 void Form1::startMainGame() {
-    Text1.caption = kWaitingText;
+    Text1.caption = Text1.name = kWaitingText;
     ConverYesOtb();
     GamePlay = true;
     WavePlay("OkPast.WAV");
     FiftyDaNet = MnenieDaNet = ZvonokMCS = true;
+    nameLifelines();
     GameTimer = true;
     Raund = 1;
     Vrema = 0;
@@ -139,7 +141,7 @@ void Form1::revealStep() {
             break;
         case 18:
             if (KnOtv == right) {
-                Text1.caption = kWaitingText;
+                Text1.caption = Text1.name = kWaitingText;
                 MousePointer = Cursor::Hourglass;
             }
             Podsvetka(right, kGrey);
@@ -206,7 +208,7 @@ void Form1::resultStored(bool capitalised) {
 
 void Form1::resultShown() {
     endOfGame();
-    Text1.caption = Text1.tip = kStartPrompt;
+    Text1.caption = Text1.tip = Text1.name = kStartPrompt;
 }
 
 void Form1::Command6_Click() {
@@ -217,7 +219,7 @@ void Form1::Command6_Click() {
     const Outcome o = outcomeOf(GameEnd::TookMoney, Raund);
     Krutost = o.krutost;
     WavePlay(o.sound);
-    Text1.caption = Text1.tip = kStartPrompt;
+    Text1.caption = Text1.tip = Text1.name = kStartPrompt;
     Raund = 0;
     GameTimer = false;
     Ochistka1();

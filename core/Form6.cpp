@@ -36,6 +36,7 @@ Form6::Form6(Program& program) : serial(program.nextSerial()), program_(program)
     ProgressBar1.maximum = 60;
     ProgressBar1.tip = "Прошло 0 секунд";
     Label6.tip = "Осталось 60 секунд";
+    nameClock(0, ProgressBar1, Label6);
     Ochistka();
 }
 
@@ -55,6 +56,17 @@ void Form6::Ochistka() {
         itemButton(n).back = kItemNeutral;
         marks[n - 1].caption.clear();
     }
+    nameItems();
+}
+
+void Form6::nameItems() {
+    for (int n = 1; n <= 4; ++n) {
+        Control& item = itemButton(n);
+        item.name = variantLetter(n) + ": " + item.caption;
+        const std::string& mark = marks[n - 1].caption;
+        if (!mark.empty())
+            item.name += ", место " + mark;
+    }
 }
 
 void Form6::Otbor() {
@@ -72,7 +84,7 @@ void Form6::reveal(int n) {
 void Form6::showWaiting() {
     Visible = true;
     MousePointer = Cursor::Hourglass;
-    Text1.caption = kWaitingText;
+    Text1.caption = Text1.name = kWaitingText;
 }
 
 void Form6::startClock() {
@@ -105,6 +117,7 @@ void Form6::itemClick(int n) {
     itemButton(n).back = BackCol;
     Nomer();
     marks[n - 1].caption = std::to_string(Chislo);
+    nameItems();
 }
 
 void Form6::Perevod() {

@@ -63,6 +63,9 @@ class Form6 {
     void Proverka();
     // Shows item n (1 to 4) and its mark label.
     void reveal(int n);
+    // What a screen reader hears of the items: letter, text and the place given ("A: Альфа,
+    // место 2"), since the mark labels beside them only repeat it.
+    void nameItems();
 
     // ---- what the main window asks of it ----
     // Shown afresh with the hourglass pointer and the waiting text while the task is drawn.

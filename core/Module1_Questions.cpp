@@ -139,8 +139,11 @@ void Module1::NewVopros() {
         f.answerButton(n).caption = data::DeShifr(TekVopros.variant(n));
     f.Vopros = data::DeShifr(TekVopros.TextVoprosa);
     showCurrentQuestion();
-    for (int n = 1; n <= 4; ++n)
-        f.answerButton(n).tip = variantTip(n, f.answerButton(n).caption);
+    for (int n = 1; n <= 4; ++n) {
+        Control& b = f.answerButton(n);
+        b.tip = variantTip(n, b.caption);
+        b.name = variantLetter(n) + ": " + b.caption;
+    }
     f.MousePointer = Cursor::Arrow;
     f.ColBuk = 0;
     f.VoprNab = true;
@@ -163,6 +166,7 @@ void Module1::NewVoprosOtbor() {
         item.caption = data::DeShifr(TekVopros.variant(n));
         item.tip = variantTip(n, item.caption);
     }
+    q.nameItems();
     f.Vopros = data::DeShifr(TekVopros.TextVoprosa);
     showCurrentQuestion();
     q.MousePointer = Cursor::Arrow;

@@ -41,10 +41,15 @@ void ControlBinder::apply(Entry& e) {
                            e.kind != ControlKind::ProgressBar && e.kind != ControlKind::ScrollBar;
     const bool textChanged = all || now.caption != was.caption ||
                              now.layoutText != was.layoutText || !(now.font == was.font);
-    if (e.kind == ControlKind::PictureButton) {
-        if (all || now.caption != was.caption)
-            w->setAccessibleName(QString::fromStdString(now.caption));
-    } else if (showsText && textChanged) {
+    // A picture button says its caption only to a screen reader. A name the view gave the
+    // widget itself stays until the model names the control.
+    const std::string& name =
+        now.name.empty() && e.kind == ControlKind::PictureButton ? now.caption : now.name;
+    const std::string& nameWas =
+        was.name.empty() && e.kind == ControlKind::PictureButton ? was.caption : was.name;
+    if ((all && !name.empty()) || (!all && name != nameWas))
+        w->setAccessibleName(QString::fromStdString(name));
+    if (e.kind != ControlKind::PictureButton && showsText && textChanged) {
         // Shrunk or wrapped where the installed font is too wide for the control.
         setFittedText(w, QString::fromStdString(now.caption), toQFont(now.font),
                       QString::fromStdString(now.layoutText));

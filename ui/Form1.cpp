@@ -65,6 +65,8 @@ Form1::Form1(core::Program& program, Windows& windows)
     : program_(program), model_(program.form1), windows_(windows) {
     setWindowIcon(QIcon(artPixmap("icon", QSize(64, 64))));
     setObjectName("Form1");
+    // The title bar scrolls; a screen reader hears the game's name.
+    setAccessibleName(QStringLiteral("ВИКТОРИНУС"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -160,6 +162,16 @@ void Form1::buildMenus() {
         action->setShortcut(i.keys);
         helpActions_.push_back(action);
     }
+}
+
+template <class Button, class F>
+void Form1::onClick(Button* button, F handler) {
+    // The input filter stops the pointer while a game window holds the input; a screen
+    // reader's press comes as a click signal and must wait as well.
+    windows_.onClick(button, this, [this, handler] {
+        if (inputOpen_)
+            handler();
+    });
 }
 
 void Form1::hoverCode(QWidget* widget, core::Hover code) {
@@ -316,15 +328,17 @@ void Form1::buildQuestionArea(QWidget* area) {
         answers_[n - 1] = button;
         binder_.bind(button, model_.answerButton(n), ControlKind::Button);
         const auto answer = static_cast<std::uint8_t>(n);
-        windows_.onClick(button, this, [this, answer] { model_.answerClick(answer); });
+        onClick(button, [this, answer] { model_.answerClick(answer); });
         hoverCode(button, core::Hover(n));
         // A click on a letter answers like its button.
         ClickableLabel* letter = makeClickableLabel(
             area, "Label3", QRect(places[n - 1].x() - 20, places[n - 1].y(), 20, 35));
         letter->setObjectName(QStringLiteral("Label3_%1").arg(n - 1));
+        // The button beside it says the letter too, and takes the press.
+        letter->setReadAsLabel(true);
         letters_[n - 1] = letter;
         binder_.bind(letter, model_.Label3[n - 1], ControlKind::TransparentLabel);
-        windows_.onClick(letter, this, [this, answer] { model_.answerClick(answer); });
+        onClick(letter, [this, answer] { model_.answerClick(answer); });
         hoverCode(letter, core::Hover(n));
     }
 }
@@ -356,7 +370,7 @@ void Form1::buildLifelineFrame(QWidget* area) {
         picture->setFrameShadow(QFrame::Raised);
         binder_.bind(picture, l.model, ControlKind::Picture);
         lifelines_[i] = picture;
-        windows_.onClick(picture, this, [this, click = l.click] { std::invoke(click, model_); });
+        onClick(picture, [this, click = l.click] { std::invoke(click, model_); });
         hoverCode(picture, l.hover);
         picture->setCursor(Qt::PointingHandCursor);
     }
@@ -366,10 +380,9 @@ void Form1::buildLifelineFrame(QWidget* area) {
     shape2->setGeometry(8, 56, 217, 121);
     binder_.bind(shape2, model_.Shape2, ControlKind::Image);
     fillBackground(shape2, model_.Shape2.back);
-    QLabel* conversation =
-        makeLabel(frame, "Conversation", QRect(16, 64, 201, 105), Qt::AlignCenter);
-    conversation->setWordWrap(true);
-    binder_.bind(conversation, model_.Conversation, ControlKind::TransparentLabel);
+    conversation_ = makeLabel(frame, "Conversation", QRect(16, 64, 201, 105), Qt::AlignCenter);
+    conversation_->setWordWrap(true);
+    binder_.bind(conversation_, model_.Conversation, ControlKind::TransparentLabel);
 
     host_ = makePicture(frame, "Image8", QRect(232, 53, 124, 124), "host0");
     // The frames are drawn at the picture's size: nothing is scaled at each frame.
@@ -432,8 +445,8 @@ void Form1::buildBottom(QWidget* area) {
     }
     binder_.bind(takeMoney_, model_.Command6, ControlKind::PictureButton);
     binder_.bind(exit_, model_.Command5, ControlKind::PictureButton);
-    windows_.onClick(takeMoney_, this, [this] { model_.Command6_Click(); });
-    windows_.onClick(exit_, this, [this] { model_.Command5_Click(); });
+    onClick(takeMoney_, [this] { model_.Command6_Click(); });
+    onClick(exit_, [this] { model_.Command5_Click(); });
     hoverCode(takeMoney_, core::Hover::TakeMoney);
     hoverCode(exit_, core::Hover::Exit);
 

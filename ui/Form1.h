@@ -84,6 +84,9 @@ class Form1 : public QMainWindow {
     void buildBottom(QWidget* area);
     void buildReplyPanel(QWidget* panel);
     void buildAudiencePanel(QWidget* panel);
+    // A click on `button` runs the model's `handler`, while the window takes input.
+    template <class Button, class F>
+    void onClick(Button* button, F handler);
     // The pointer over `widget` highlights it under this code.
     void hoverCode(QWidget* widget, core::Hover code);
     void startTimer(QTimer& timer, int ms, Qt::TimerType type, void (Form1::*tick)());

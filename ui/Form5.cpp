@@ -164,6 +164,9 @@ Form5::Form5(core::Form5& model, Windows& windows)
     vscroll1_->setGeometry(kListWidth, 0, kScrollWidth, kViewportHeight);
     vscroll1_->setSingleStep(1);
     vscroll1_->setPageStep(Model::kScrollLargeChange);
+    // The keyboard scrolls the list too: Tab reaches the bar, the arrows move it.
+    vscroll1_->setFocusPolicy(Qt::StrongFocus);
+    vscroll1_->setAccessibleName(QStringLiteral("Прокрутка таблицы"));
     binder_.bind(vscroll1_, model_.VScroll1, ControlKind::ScrollBar);
 
     command2_ = new QPushButton(frame1_);

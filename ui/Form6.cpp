@@ -46,6 +46,8 @@ Form6::Form6(core::Form6& model, Windows& windows)
         ClickableLabel* mark = makeClickableLabel(this, "Label", QRect(10, top + 4, 28, 28));
         mark->setObjectName(QStringLiteral("Label%1").arg(n));
         mark->setFrameShape(QFrame::Box);
+        // The item's button says the mark too, and takes the press.
+        mark->setReadAsLabel(true);
         marks_[n - 1] = mark;
         binder_.bind(mark, model_.marks[n - 1], ControlKind::Label);
         windows_.onClick(mark, this, [this, n] { model_.itemClick(n); });

@@ -20,7 +20,7 @@ namespace ui {
 using Kind = core::PageItem::Kind;
 
 PageWindow::PageWindow(core::Page& model, Windows& windows)
-    : QDialog(&windows.main()), model_(model), windows_(windows), serial_(model.serial) {
+    : QDialog(windows.mainIfMade()), model_(model), windows_(windows), serial_(model.serial) {
     setObjectName(QString::fromStdString(model_.name));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::MSWindowsFixedSizeDialogHint;
@@ -65,6 +65,8 @@ QWidget* PageWindow::build(std::size_t index) {
             QLabel* label = nullptr;
             if (item.click) {
                 auto* clickable = makeClickableLabel(this, "label", place);
+                // A text's click is the window's; a picture's is announced as a button.
+                clickable->setReadAsLabel(item.kind == Kind::Label);
                 windows_.onClick(clickable, this, [this, index] { model_.items[index].click(); });
                 label = clickable;
             } else {

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +24,50 @@ ClickableLabel* makeClickableLabel(QWidget* parent, const char* name, QRect geom
     label->setGeometry(geometry);
     label->setAlignment(align);
     return label;
+}
+
+namespace {
+
+// A clickable label as a screen reader meets it: a button named by its accessible name or its
+// text, whose press is a click.
+class PressableLabel : public QAccessibleWidget {
+  public:
+    explicit PressableLabel(ClickableLabel* label)
+        : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty())
+            return label()->text();
+        return said;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && label()->isEnabled())
+            emit label()->clicked();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    ClickableLabel* label() const { return static_cast<ClickableLabel*>(widget()); }
+};
+
+QAccessibleInterface* pressableLabel(const QString& className, QObject* object) {
+    if (className != QLatin1String(ClickableLabel::staticMetaObject.className()))
+        return nullptr;
+    auto* label = static_cast<ClickableLabel*>(object);
+    // nullptr: Qt's own interface of a label.
+    return label->readAsLabel() ? nullptr : new PressableLabel(label);
+}
+
+}  // namespace
+
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(pressableLabel);
+        return true;
+    }();
+    (void)installed;
 }
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event) {

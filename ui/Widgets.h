@@ -19,16 +19,24 @@ QPushButton* makeButton(QWidget* parent, const char* name, QRect geometry);
 void centreOn(QWidget* window, const QWidget* main);
 
 // A label that takes clicks, as the game's letters, marks and lifeline pictures do. A
-// disabled one takes none.
+// disabled one takes none. A screen reader meets it as a button it can press, unless its click
+// only repeats another control or the window (a variant's letter, a text on the splash): then
+// as the plain label it looks like.
 class ClickableLabel : public QLabel {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
+    // Set before the window is shown.
+    void setReadAsLabel(bool plain) { readAsLabel_ = plain; }
+    bool readAsLabel() const { return readAsLabel_; }
   signals:
     void clicked();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    bool readAsLabel_ = false;
 };
 
 // A clickable label with a name, a place and an alignment.

@@ -35,8 +35,15 @@ bool follow(std::unique_ptr<View>& view, std::optional<Model>& model, Windows& w
 }  // namespace
 
 Windows::Windows(core::Program& program, media::QtPlayer* player, bool timers)
-    : program_(program), player_(player), timers_(timers) {
-    form1_ = std::make_unique<Form1>(program, *this);
+    : program_(program), player_(player), timers_(timers) {}
+
+Form1& Windows::main() {
+    if (!form1_) {
+        form1_ = std::make_unique<Form1>(program_, *this);
+        if (mainMade_)
+            mainMade_(*form1_);
+    }
+    return *form1_;
 }
 
 Windows::~Windows() {
@@ -56,7 +63,9 @@ void Windows::afterEvent() {
     if (inSync_)
         return;
     inSync_ = true;
-    form1_->sync();
+    // Until the splash hands over, the main window has nothing to show.
+    if (form1_ || program_.form1.Visible)
+        main().sync();
     bool open = false;
     open |= follow(form6_, program_.form6, *this);
     open |= follow(form4_, program_.form4, *this);
@@ -71,7 +80,7 @@ void Windows::afterEvent() {
     open |= follow(form3_, program_.form3, *this);
     open |= follow(form9_, program_.form9, *this);
     // What a secondary window did may show in the main window too.
-    if (open)
+    if (open && form1_)
         form1_->sync();
     inSync_ = false;
     // The exit was confirmed and the goodbye window is gone: the program ends.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace core {
@@ -37,7 +38,13 @@ class Windows {
     bool timers() const { return timers_; }
     media::QtPlayer* player() const { return player_; }
 
-    Form1& main() { return *form1_; }
+    // The main window's view, made when it is first needed: after the splash, so that the
+    // splash, the first window, comes sooner.
+    Form1& main();
+    // The main window's view; null until it is made.
+    Form1* mainIfMade() const { return form1_.get(); }
+    // Runs once the main window's view is made (main() gives its dialogs their parent).
+    void onMainMade(std::function<void(Form1&)> hook) { mainMade_ = std::move(hook); }
     Form6* qualifying() { return form6_.get(); }
     Form4* nameEntry() { return form4_.get(); }
     Form5* leaderboard() { return form5_.get(); }
@@ -74,6 +81,7 @@ class Windows {
     media::QtPlayer* player_;
     bool timers_;
     bool inSync_ = false;
+    std::function<void(Form1&)> mainMade_;
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form6> form6_;
     std::unique_ptr<Form4> form4_;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "Board.h"
 #include "support/GameFixture.h"
 #include "ui/Form1.h"
 #include "ui/Form13.h"
@@ -24,22 +25,6 @@ int darkest(QWidget* widget) {
     }
     return least;
 }
-
-// A game waiting for the answer at level 1 in the real windows.
-struct Board {
-    testing_support::GameFixture t;
-    ui::Windows windows{t.program, nullptr, false};
-    ui::Form1& w = windows.main();
-    Board() {
-        w.show();
-        t.passQualifying();
-        windows.afterEvent();
-    }
-    void ticks5(int n) {
-        for (int i = 0; i < n; ++i)
-            w.tick5();
-    }
-};
 
 }  // namespace
 
