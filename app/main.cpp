@@ -21,7 +21,8 @@
 #include "ui/Windows.h"
 
 int main(int argc, char** argv) {
-    // The GStreamer media backend crashes without its plugins; FFmpeg's works out of the box.
+    // Video and sound are the game's own (JPEG frames, an audio stream); should anything
+    // still load a media backend, GStreamer's crashes without its plugins and FFmpeg's works.
     qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // The running line moves a small strip 20 times a second. Sent over the X connection
     // rather than through shared memory it costs both the game and the X server less

@@ -4,14 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QUrl>
-#include <QVideoWidget>
 #include <algorithm>
 
 #include "data/Folder.h"
 #include "data/Wave.h"
 #include "media/AviInfo.h"
+#include "media/VideoStrip.h"
 
 namespace media {
 namespace {
@@ -25,12 +24,15 @@ constexpr int kFeedMs = 15;
 // After this long with nothing to play the stream pauses, so an idle game wakes nobody; it
 // goes on at the next sound.
 constexpr int kIdleMs = 3000;
+// The frame time of a video whose header does not say (24 frames a second).
+constexpr int kDefaultFrameMs = 42;
 
 }  // namespace
 
 QtPlayer::QtPlayer(const data::Folder& folder, QObject* parent) : QObject(parent), folder_(folder) {
     feedTimer_.setTimerType(Qt::PreciseTimer);
     connect(&feedTimer_, &QTimer::timeout, this, &QtPlayer::feed);
+    connect(&frameTimer_, &QTimer::timeout, this, &QtPlayer::nextFrame);
     // Opened now, the stream is running by the time the first sound comes.
     ensureStream();
 }
@@ -53,7 +55,7 @@ void QtPlayer::setDisplay(std::string_view surface) {
     display_ = surface;
 }
 
-void QtPlayer::addDisplay(const std::string& surface, QVideoWidget* widget) {
+void QtPlayer::addDisplay(const std::string& surface, VideoStrip* widget) {
     displays_[surface] = widget;
 }
 
@@ -62,10 +64,7 @@ void QtPlayer::removeDisplay(const std::string& surface) {
     if (found == displays_.end())
         return;
     if (videoOutput_ == found->second) {
-        if (video_) {
-            video_->stop();
-            video_->setVideoOutput(static_cast<QVideoWidget*>(nullptr));
-        }
+        frameTimer_.stop();
         videoOutput_ = nullptr;
         videoOpen_ = false;
     }
@@ -159,9 +158,12 @@ void QtPlayer::close() {
     playing_ = nullptr;  // the stream goes on with silence: the sound is cut off
     playedSamples_ = 0;
     soundPath_.clear();
-    if (video_)
-        video_->stop();
+    frameTimer_.stop();
+    if (videoOutput_)
+        videoOutput_->setFrame({});
     videoOpen_ = false;
+    movie_.clear();
+    movieFrames_ = {};
     length_ = 0;
 }
 
@@ -174,22 +176,23 @@ void QtPlayer::open() {
         soundPath_ = path;
     } else if (deviceType_ == "AVIVideo") {
         length_ = aviFrameCount(folder_.readAt(fileName_, 0, 4096));
-        if (!video_)
-            video_ = new QMediaPlayer(this);
+        // The game's videos are short MJPEG strips: their frames are JPEG images, drawn
+        // here with Qt's own image reader rather than a whole media framework.
+        movie_ = folder_.read(fileName_).value_or(std::string());
+        movieFrames_ = aviFrames(movie_);
         const auto display = displays_.find(display_);
-        QVideoWidget* output = display == displays_.end() ? nullptr : display->second;
-        if (output != videoOutput_) {
-            videoOutput_ = output;
-            video_->setVideoOutput(output);
-        }
-        video_->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-        videoOpen_ = true;
+        videoOutput_ = display == displays_.end() ? nullptr : display->second;
+        videoOpen_ = !movieFrames_.frames.empty();
     }
 }
 
 void QtPlayer::play() {
-    if (videoOpen_)
-        video_->play();
+    if (videoOpen_) {
+        frame_ = 0;
+        showFrame();
+        const long ms = movieFrames_.microsecondsPerFrame / 1000;
+        frameTimer_.start(ms > 0 ? static_cast<int>(std::min(ms, 1000L)) : kDefaultFrameMs);
+    }
     if (soundPath_.empty() || !ensureStream())
         return;
     playing_ = &samplesOf(soundPath_);
@@ -201,6 +204,27 @@ void QtPlayer::play() {
         feedTimer_.start(kFeedMs);
     }
     feed();
+}
+
+void QtPlayer::showFrame() {
+    if (!videoOutput_ || frame_ >= movieFrames_.frames.size())
+        return;
+    const auto [offset, size] = movieFrames_.frames[frame_];
+    QImage image;
+    image.loadFromData(reinterpret_cast<const uchar*>(movie_.data()) + offset,
+                       static_cast<int>(size), "JPEG");
+    if (!image.isNull())  // a damaged frame leaves the one before on the strip
+        videoOutput_->setFrame(std::move(image));
+}
+
+void QtPlayer::nextFrame() {
+    // At the end the last frame stays, as a played video does.
+    if (frame_ + 1 >= movieFrames_.frames.size()) {
+        frameTimer_.stop();
+        return;
+    }
+    ++frame_;
+    showFrame();
 }
 
 }  // namespace media

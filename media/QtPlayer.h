@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "core/Player.h"
+#include "media/AviInfo.h"
 
 class QAudioSink;
 class QIODevice;
-class QMediaPlayer;
-class QVideoWidget;
 
 namespace data {
 class Folder;
 }
 
 namespace media {
+
+class VideoStrip;
 
 // The shared player on Qt Multimedia.
 //
@@ -31,8 +32,8 @@ namespace media {
 // Without any audio output nothing is opened and sounds are silent; the output is looked for
 // again at every sound, so a device plugged in later is used.
 //
-// Video plays through a QMediaPlayer with no audio output attached (attaching one crashes
-// the FFmpeg backend on a machine without a device).
+// Video: the game's videos are MJPEG AVI files without sound; their frames are decoded as
+// JPEG images and drawn on the window's strip at the rate the file states.
 class QtPlayer final : public QObject, public core::Player {
   public:
     explicit QtPlayer(const data::Folder& folder, QObject* parent = nullptr);
@@ -46,10 +47,10 @@ class QtPlayer final : public QObject, public core::Player {
 
     // The video strips of the open windows, by name ("Form10.Picture1"). A window takes its
     // strip away again when it closes.
-    void addDisplay(const std::string& surface, QVideoWidget* widget);
+    void addDisplay(const std::string& surface, VideoStrip* widget);
     void removeDisplay(const std::string& surface);
     // The strip the video is drawn on now (for tests); null when none.
-    QVideoWidget* videoOutput() const { return videoOutput_; }
+    VideoStrip* videoOutput() const { return videoOutput_; }
 
     // The path of the sound file open now; empty when none is (for tests).
     const std::string& openSound() const { return soundPath_; }
@@ -90,11 +91,18 @@ class QtPlayer final : public QObject, public core::Player {
     int silentMs_ = 0;        // how long the stream has played only silence
     bool suspended_ = false;  // paused after a while of silence
 
-    QMediaPlayer* video_ = nullptr;
-    std::map<std::string, QVideoWidget*> displays_;
+    // Draws the frame `frame_` on the strip; the frame timer moves on to the next.
+    void showFrame();
+    void nextFrame();
+
+    std::map<std::string, VideoStrip*> displays_;
     std::string display_;
-    QVideoWidget* videoOutput_ = nullptr;
+    VideoStrip* videoOutput_ = nullptr;
     bool videoOpen_ = false;
+    std::string movie_;  // the open video file
+    AviFrames movieFrames_;
+    std::size_t frame_ = 0;
+    QTimer frameTimer_;
     long length_ = 0;
 };
 

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QVideoWidget>
 
 #include "core/Page.h"
 #include "media/QtPlayer.h"
+#include "media/VideoStrip.h"
 #include "ui/Art.h"
 #include "ui/Form1.h"
 #include "ui/Style.h"
@@ -109,7 +109,7 @@ QWidget* PageWindow::build(std::size_t index) {
             break;
         }
         case Kind::Video: {
-            auto* video = new QVideoWidget(this);
+            auto* video = new media::VideoStrip(this);
             video->setGeometry(place);
             fillBackground(video, c.back);
             const std::string strip = model_.name + "." + item.name;

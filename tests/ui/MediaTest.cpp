@@ -4,6 +4,7 @@
 #include "data/Folder.h"
 #include "media/AviInfo.h"
 #include "media/QtPlayer.h"
+#include "media/VideoStrip.h"
 #include "support/Fakes.h"
 
 namespace {
@@ -30,6 +31,7 @@ class MediaTest : public QObject {
     void aviFrameCountFromTheHeader();
     void soundsOpenByNameWithoutRegardToCase();
     void theIntroVideoTheBuildMakes();
+    void theIntroVideoPlaysOnItsStrip();
 };
 
 void MediaTest::aviFrameCountFromTheHeader() {
@@ -85,6 +87,51 @@ void MediaTest::theIntroVideoTheBuildMakes() {
     player.command("Open");
     QCOMPARE(player.length(), 72L);
     player.command("Close");
+}
+
+void MediaTest::theIntroVideoPlaysOnItsStrip() {
+    data::Folder folder(VIKTORINUS_GAME_DATA_DIR);
+    const media::AviFrames index = media::aviFrames(folder.read("VEGOInc.AVI").value_or(""));
+    QCOMPARE(index.frames.size(), std::size_t{72});
+    QCOMPARE(index.microsecondsPerFrame, 41666L);
+
+    media::QtPlayer player(folder);
+    media::VideoStrip strip;
+    strip.resize(420, 120);
+    player.addDisplay("Form10.Picture1", &strip);
+    player.setDeviceType("AVIVideo");
+    player.setFileName("VEGOInc.AVI");
+    player.setDisplay("Form10.Picture1");
+    player.command("Open");
+    player.command("Play");
+    QCOMPARE(strip.frame().size(), QSize(420, 120));
+    const QImage first = strip.frame();
+    QTRY_VERIFY_WITH_TIMEOUT(strip.frame() != first, 1000);
+    // Played to its end (3 s), the last frame stays on the strip.
+    QTest::qWait(3300);
+    const QImage last = strip.frame();
+    QTest::qWait(200);
+    QCOMPARE(strip.frame(), last);
+    QVERIFY(last != first);
+    player.command("Close");
+    QVERIFY(strip.frame().isNull());
+
+    // A file that is no video shows nothing and fails nothing.
+    testing_support::TempDir dir;
+    using namespace std::string_literals;
+    dir.write("VEGOInc.AVI",
+              "RIFF\xff\xff\xff\xff"
+              "AVI LIST\x04\0\0\0"
+              "movi00dc\xff\xff\xff\x7f"s);
+    data::Folder broken(dir.path());
+    media::QtPlayer other(broken);
+    other.addDisplay("s", &strip);
+    other.setDeviceType("AVIVideo");
+    other.setFileName("VEGOInc.AVI");
+    other.setDisplay("s");
+    other.command("Open");
+    other.command("Play");
+    QVERIFY(strip.frame().isNull());
 }
 
 QTEST_MAIN(MediaTest)
