@@ -8,7 +8,8 @@
 #   --seconds S   run each target for S seconds instead
 #   --jobs J      fuzzer processes per target (default 1); their executions add up
 #   --parallel P  targets run at the same time (default 1)
-#   target        one or more of the targets below (default: all)
+#   target        one or more of question_record question_base question_log leader_slot
+#                 leader_file settings avi_header wave question_source (default: all)
 #
 # New inputs go to build/fuzz/runs/<target>/corpus (the small seed corpus in fuzz/corpus
 # stays as it is), findings to build/fuzz/runs/<target>/findings. A finding is a fault of the
@@ -37,7 +38,7 @@ while (($#)); do
     --seconds) seconds=$2; shift 2 ;;
     --jobs) workers=$2; shift 2 ;;
     --parallel) parallel=$2; shift 2 ;;
-    -h | --help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *)
       if [[ -z "${max_len[$1]:-}" ]]; then
