@@ -375,8 +375,21 @@ TEST(EditorFiles, AKillDuringASaveLeavesTheOldBaseOrTheNewWithALogThatFits) {
         char ready[6] = {};
         ASSERT_EQ(read(out[0], ready, 6), 6);
         ASSERT_EQ(std::string(ready, 6), "ready\n");
-        // Up to a few saves' time: the kill lands before, between and inside writes.
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+        // After 0, 1 or 2 whole saves, and then within the time one save takes here (a
+        // sanitizer build saves much slower): the kill lands before, between and inside writes.
+        const int saves = static_cast<int>(random() % 3);
+        auto started = std::chrono::steady_clock::now();
+        auto saveTime = std::chrono::microseconds(60000);
+        for (int n = 0; n < saves; ++n) {
+            char line[6] = {};
+            ASSERT_EQ(read(out[0], line, 6), 6);
+            ASSERT_EQ(std::string(line, 6), "saved\n");
+            const auto now = std::chrono::steady_clock::now();
+            saveTime = std::chrono::duration_cast<std::chrono::microseconds>(now - started);
+            started = now;
+        }
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(random() % std::max<long long>(1, saveTime.count())));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

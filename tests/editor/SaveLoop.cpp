@@ -1,5 +1,5 @@
 // Swaps the first and the last record of the base it is given and saves it, over and over,
-// until it is killed. Says "ready" once it has opened the base.
+// until it is killed. Says "ready" once it has opened the base and "saved" after each save.
 
 #include <cstdio>
 
@@ -25,5 +25,7 @@ int main(int argc, char** argv) {
         }
         if (editor::saveBase(d, path).outcome != editor::Saved::Outcome::Saved)
             return 1;
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
     }
 }
