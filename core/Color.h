@@ -28,6 +28,7 @@ inline constexpr Color kBlack = rgb(0, 0, 0);
 inline constexpr Color kWhite = rgb(255, 255, 255);
 inline constexpr Color kYellow = rgb(255, 255, 0);
 inline constexpr Color kBlue = rgb(0, 0, 255);
+inline constexpr Color kCyan = rgb(0, 255, 255);
 inline constexpr Color kLightGrey = rgb(212, 208, 200);  // the dialog face colour
 inline constexpr Color kTipText = rgb(0, 0, 0);
 inline constexpr Color kTipBack = rgb(255, 255, 225);

@@ -9,7 +9,6 @@
 namespace core {
 namespace {
 
-constexpr Color kCyan = rgb(0, 255, 255);
 constexpr int kLastTick = 9;
 constexpr int kNoVideoInterval = 1000;  // ms a turn lasts without the video
 
@@ -17,20 +16,8 @@ constexpr int kNoVideoInterval = 1000;  // ms a turn lasts without the video
 
 Form10::Form10(Program& program) : Page(program, "Form10", "ВИКТОРИНУС", kCyan, 420, 338) {
     closeBox = false;
-    PageItem video;
-    video.name = "Picture1";
-    video.kind = PageItem::Kind::Video;
-    video.control = placed(0, 0, 420, 120);
-    video.control.back = kCyan;
-    add(video);
-
-    PageItem picture;
-    picture.name = "Image1";
-    picture.kind = PageItem::Kind::Picture;
-    picture.art = "about";
-    picture.control = placed(0, 120, 420, 146);
-    picture.control.name = "Перейти к игре";
-    add(picture);
+    add(pageVideo("Picture1", 0, 0, 420, 120));
+    add(pagePicture("Image1", "about", 0, 120, 420, 146)).control.name = "Перейти к игре";
 
     PageItem credit =
         pageLabel("Label3", "", 8, 272, 404, 26, kCyan, Font{"Comic Sans MS", 12, true, false});

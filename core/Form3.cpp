@@ -8,7 +8,6 @@ namespace core {
 namespace {
 
 constexpr Color kMagenta = rgb(255, 0, 255);
-constexpr Color kCyan = rgb(0, 255, 255);
 constexpr Color kPurple = rgb(128, 0, 128);
 constexpr int kWidth = 596, kHeight = 402;
 constexpr int kFrameWidth = 188, kFrameHeight = 110;

@@ -10,7 +10,6 @@
 namespace core {
 namespace {
 
-constexpr Color kCyan = rgb(0, 255, 255);
 constexpr Color kDarkBlue = rgb(0, 0, 128);
 constexpr Color kLightGreen = rgb(128, 255, 128);
 constexpr int kHelpWidth = 460;
@@ -19,12 +18,7 @@ const Font kTitleFont{"MS Sans Serif", 16, true, false};
 const Font kBoldFont{"MS Sans Serif", 8.25, true, false};
 
 PageItem videoStrip() {
-    PageItem video;
-    video.name = "Picture1";
-    video.kind = PageItem::Kind::Video;
-    video.control = placed(20, 8, 420, 120);
-    video.control.back = kCyan;
-    return video;
+    return pageVideo("Picture1", 20, 8, 420, 120);
 }
 
 PageItem title(std::string name, std::string text, int top) {
@@ -225,12 +219,7 @@ void Form8::Command3_Click() {
 // ---------------------------------------------------------------- about the program
 
 Form2::Form2(Program& program) : Page(program, "Form2", "О программе ...", kBlue, 420, 330) {
-    PageItem picture;
-    picture.name = "Image1";
-    picture.kind = PageItem::Kind::Picture;
-    picture.art = "about";
-    picture.control = placed(0, 0, 420, 330);
-    add(picture);
+    add(pagePicture("Image1", "about", 0, 0, 420, 330));
     // The questions are the game's own, and the label says so.
     PageItem questions =
         pageLabel("Label4", "Все вопросы игры написаны и проверены специально для неё.", 20, 190,
@@ -307,19 +296,8 @@ Form12::Form12(Program& program) : Page(program, "Form12", "Ну, пока !!!",
     message.control.back = kTipBack;
     message.centred = message.border = message.filled = true;
     add(message);
-    PageItem top;
-    top.name = "Image3";
-    top.kind = PageItem::Kind::Picture;
-    top.art = "byetop";
-    top.control = placed(324, 12, 96, 96);
-    add(top);
-    PageItem wave;
-    wave.name = "Image1";
-    wave.kind = PageItem::Kind::Picture;
-    wave.art = "bye";
-    wave.frames = 3;
-    wave.control = placed(324, 116, 96, 96);
-    add(wave);
+    add(pagePicture("Image3", "byetop", 324, 12, 96, 96));
+    add(pagePicture("Image1", "bye", 324, 116, 96, 96)).frames = 3;
     for (auto [name, text, top] :
          {std::tuple{"Label2", kLegalNotice, 222}, std::tuple{"Label3", kRightsNotice, 238}}) {
         PageItem notice = pageLabel(name, text, 12, top, 300, 16, kBlack);

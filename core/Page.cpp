@@ -46,6 +46,24 @@ PageItem pageLabel(std::string name, std::string text, int left, int top, int wi
     return i;
 }
 
+PageItem pagePicture(std::string name, std::string art, int left, int top, int width, int height) {
+    PageItem p;
+    p.name = std::move(name);
+    p.kind = PageItem::Kind::Picture;
+    p.art = std::move(art);
+    p.control = placed(left, top, width, height);
+    return p;
+}
+
+PageItem pageVideo(std::string name, int left, int top, int width, int height) {
+    PageItem v;
+    v.name = std::move(name);
+    v.kind = PageItem::Kind::Video;
+    v.control = placed(left, top, width, height);
+    v.control.back = kCyan;
+    return v;
+}
+
 PageItem pageButton(std::string name, std::string caption, int left, int top, int width,
                     std::function<void()> click) {
     PageItem b;

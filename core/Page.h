@@ -84,6 +84,12 @@ class Page {
 PageItem pageLabel(std::string name, std::string text, int left, int top, int width, int height,
                    Color fore, Font font = {});
 
+// A picture of a page, drawn from the artwork `art`.
+PageItem pagePicture(std::string name, std::string art, int left, int top, int width, int height);
+
+// A video strip of a page, cyan until the video draws on it.
+PageItem pageVideo(std::string name, int left, int top, int width, int height);
+
 // A push button of a page, 28 pixels high.
 PageItem pageButton(std::string name, std::string caption, int left, int top, int width,
                     std::function<void()> click);
