@@ -162,8 +162,6 @@ void QtPlayer::close() {
     if (videoOutput_)
         videoOutput_->setFrame({});
     videoOpen_ = false;
-    movie_.clear();
-    movieFrames_ = {};
     length_ = 0;
 }
 
@@ -178,8 +176,14 @@ void QtPlayer::open() {
         length_ = aviFrameCount(folder_.readAt(fileName_, 0, 4096));
         // The game's videos are short MJPEG strips: their frames are JPEG images, drawn
         // here with Qt's own image reader rather than a whole media framework.
-        movie_ = folder_.read(fileName_).value_or(std::string());
-        movieFrames_ = aviFrames(movie_);
+        // The splash opens its video again for every turn: it is read once, and again when
+        // the file changes size.
+        const std::uint64_t size = folder_.size(fileName_);
+        if (path != moviePath_ || size != movie_.size()) {
+            moviePath_ = path;
+            movie_ = folder_.read(fileName_).value_or(std::string());
+            movieFrames_ = aviFrames(movie_);
+        }
         const auto display = displays_.find(display_);
         videoOutput_ = display == displays_.end() ? nullptr : display->second;
         videoOpen_ = !movieFrames_.frames.empty();

@@ -99,7 +99,8 @@ class QtPlayer final : public QObject, public core::Player {
     std::string display_;
     VideoStrip* videoOutput_ = nullptr;
     bool videoOpen_ = false;
-    std::string movie_;  // the open video file
+    std::string moviePath_;
+    std::string movie_;  // the video file last opened
     AviFrames movieFrames_;
     std::size_t frame_ = 0;
     QTimer frameTimer_;
