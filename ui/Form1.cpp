@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -102,12 +103,12 @@ Form1::Form1(core::Program& program, Windows& windows)
     frame->setMinimumSize(kClientWidth / 2, kClientHeight / 2);
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     if (windows.timers()) {
-        // The answer clock counts exact seconds. The presentation's ticks may each come a few
-        // milliseconds early or late, so that they share wake-ups: an idle game wakes less.
+        // The answer clock counts exact seconds on a clock of its own. The presentation's jobs
+        // ride on one 50 ms clock: the 150 ms job every third tick, the 333 ms job three times
+        // a second (after 7, 7 and 6 ticks), so that what they change reaches the screen
+        // together, in one repaint: at rest each repaint costs far more than its drawing.
         startTimer(timer1_, 1000, Qt::PreciseTimer, &Form1::tick1);
-        startTimer(timer2_, 333, Qt::CoarseTimer, &Form1::tick2);
-        startTimer(timer5_, 50, Qt::CoarseTimer, &Form1::tick5);
-        startTimer(timer7_, 150, Qt::CoarseTimer, &Form1::tick7);
+        startTimer(timer5_, 50, Qt::PreciseTimer, &Form1::presentationTick);
     }
     sync();
 }
@@ -129,6 +130,23 @@ void Form1::tick5() {
 }
 void Form1::tick7() {
     windows_.handle([this] { model_.Timer7_Tick(); });
+}
+
+void Form1::presentationTick() {
+    static constexpr int kThirdOfASecond[3] = {7, 7, 6};
+    windows_.handle([this] {
+        // Each job as its own clock would run it, in the order of their intervals.
+        model_.Timer5_Tick();
+        if (++ticks7_ == 3) {
+            ticks7_ = 0;
+            model_.Timer7_Tick();
+        }
+        if (++ticks2_ == kThirdOfASecond[phase2_]) {
+            ticks2_ = 0;
+            phase2_ = (phase2_ + 1) % 3;
+            model_.Timer2_Tick();
+        }
+    });
 }
 
 void Form1::buildMenus() {
@@ -471,6 +489,16 @@ void Form1::buildLifelineFrame(QWidget* area) {
     binder_.bind(conversation_, model_.Conversation, ControlKind::TransparentLabel);
 
     host_ = makePicture(frame, "Image8", QRect(232, 53, 124, 124), "host0");
+    // Opaque on the very shade the frame lays over the grey there, so that a new picture
+    // repaints the picture alone, not the frame around it.
+    QImage under(1, 1, QImage::Format_RGB32);
+    under.fill(toQColor(core::kLightGrey));
+    frame->render(&under, QPoint(), QRegion(host_->geometry().center().x(), host_->y(), 1, 1),
+                  QWidget::RenderFlags());
+    QPalette palette = host_->palette();
+    palette.setColor(QPalette::Window, under.pixelColor(0, 0));
+    host_->setPalette(palette);
+    host_->setAutoFillBackground(true);
     hostFrames_ = ArtFrames(host_, {"host0", "host1"});
     binder_.bind(host_, model_.Image8, ControlKind::Image);
 
@@ -520,8 +548,14 @@ void Form1::buildAudiencePanel(QWidget* panel) {
 }
 
 void Form1::buildBottom(QWidget* area) {
-    takeMoney_ = makeButton(area, "Command6", QRect(135, 345, 193, 30));
-    exit_ = makeButton(area, "Command5", QRect(331, 345, 193, 30));
+    // Their pictures move several times a second: each face is drawn once (AnimatedButton).
+    for (QPushButton** b : {&takeMoney_, &exit_}) {
+        const bool money = b == &takeMoney_;
+        *b = new AnimatedButton(area);
+        (*b)->setObjectName(money ? "Command6" : "Command5");
+        (*b)->setGeometry(money ? QRect(135, 345, 193, 30) : QRect(331, 345, 193, 30));
+        (*b)->setFocusPolicy(Qt::NoFocus);
+    }
     makeButtonFrames(1);
     for (QPushButton* b : {takeMoney_, exit_}) {
         b->setIconSize(QSize(189, 26));

@@ -44,6 +44,8 @@ class Form1 : public QMainWindow {
     void tick2();
     void tick5();
     void tick7();
+    // The presentation clock's 50 ms tick: the 50, 150 and 333 ms jobs together.
+    void presentationTick();
 
     // False while a modal window of the game holds the input.
     bool acceptsInput() const { return inputOpen_; }
@@ -127,7 +129,9 @@ class Form1 : public QMainWindow {
     bool keyboardFocus_ = false;
     bool altAlone_ = false;  // Alt is down and no other key came since
 
-    QTimer timer1_, timer2_, timer5_, timer7_;
+    QTimer timer1_, timer5_;
+    // The presentation clock's ticks towards its 150 ms and 333 ms jobs.
+    int ticks7_ = 0, ticks2_ = 0, phase2_ = 0;
     QAction* newGame_ = nullptr;
     QAction* leaders_ = nullptr;
     QAction* statistics_ = nullptr;

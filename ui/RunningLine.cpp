@@ -78,7 +78,9 @@ void RunningLine::paintEvent(QPaintEvent* event) {
     p.setClipRect(event->rect() & inside);
     p.drawPixmap(inside.left() + shownLeft_, inside.top(), picture_);
     p.setClipping(false);
-    drawFrame(&p);
+    // A moving strip repaints a column inside; the sunken edge only when it is in the way.
+    if (!inside.contains(event->rect()))
+        drawFrame(&p);
 }
 
 }  // namespace ui

@@ -1,5 +1,8 @@
 #include "ui/Widgets.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,6 +121,33 @@ void ChoiceButton::paintEvent(QPaintEvent* event) {
     p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     p.setPen(QPen(Qt::white, 1, Qt::DashLine));
     p.drawRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5));
+}
+
+void AnimatedButton::paintEvent(QPaintEvent* /*event*/) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Everything the style draws the face from.
+    const QString key =
+        QString::number(option.icon.cacheKey()) + ':' + QString::number(option.state, 16) + ':' +
+        QString::number(option.rect.width()) + 'x' + QString::number(option.rect.height()) + ':' +
+        QString::number(palette().cacheKey()) + ':' +
+        QString::number(parentWidget()->palette().cacheKey()) + ':' + option.text + ':' +
+        QString::number(devicePixelRatioF());
+    auto face = faces_.find(key);
+    if (face == faces_.end()) {
+        // The looks of a few frames in a few states: the set stays small.
+        if (faces_.size() > 64)
+            faces_.clear();
+        const qreal ratio = devicePixelRatioF();
+        QPixmap pixmap(size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(parentWidget()->palette().color(QPalette::Window));
+        QStylePainter painter(&pixmap, this);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.end();
+        face = faces_.insert(key, pixmap);
+    }
+    QPainter(this).drawPixmap(0, 0, *face);
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*) {

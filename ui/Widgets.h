@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -59,6 +61,23 @@ class ChoiceButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A button whose picture changes many times a second (the exit and take-the-money buttons):
+// each look it takes (picture, size, state, colours) is drawn by the style once and kept, so
+// that a new frame costs one copy of pixels.
+class AnimatedButton : public QPushButton {
+  public:
+    // Drawn whole on its parent's colour, it repaints nothing beneath it.
+    explicit AnimatedButton(QWidget* parent) : QPushButton(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QHash<QString, QPixmap> faces_;
 };
 
 // A filled shape: a rectangle, or a rounded rectangle when `radius` > 0; its fill is the

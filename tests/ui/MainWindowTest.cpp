@@ -141,7 +141,11 @@ void MainWindowTest::clicksAndKeysReachTheModel() {
     QTest::sendKeyEvent(QTest::Click, &w, key, QString(keys[right - 1]), Qt::NoModifier);
     QVERIFY(t.f1.Timer4Play);
     QCOMPARE(int(t.f1.KnOtv), right);
-    w.tick2();
+    // The third of a second comes on the seventh tick of the 50 ms presentation clock.
+    for (int i = 0; i < 6; ++i)
+        w.presentationTick();
+    QVERIFY(w.answerButton(right)->palette().color(QPalette::Button) != QColor(255, 128, 0));
+    w.presentationTick();
     QCOMPARE(w.answerButton(right)->palette().color(QPalette::Button), QColor(255, 128, 0));
     for (int i = 0; i < 18; ++i)
         w.tick2();
@@ -179,6 +183,12 @@ void MainWindowTest::pointerHighlightAndPictureFrames() {
     w.tick7();
     QVERIFY(w.exitButton()->icon().cacheKey() != first);
     QCOMPARE(t.f1.Command5.value, 1);
+    // On the presentation clock the pictures move every third tick.
+    for (int i = 0; i < 5; ++i)
+        w.presentationTick();
+    QCOMPARE(t.f1.Command5.value, 2);
+    w.presentationTick();
+    QCOMPARE(t.f1.Command5.value, 3);
 }
 
 void MainWindowTest::exitAsksAndNoKeepsTheGame() {
