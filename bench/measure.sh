@@ -5,7 +5,8 @@
 #   - peak memory: the most resident memory of the program while it started and idled, in MB
 #   - idle CPU: the share of one core over 20 s in the main window, every timer running
 #   - the cost of each tick of the game's main window (bench/presentation_bench on that X
-#     server): the 1000, 333, 150 and 50 ms timers
+#     server): the 1000, 333, 150 and 50 ms jobs and the clock that carries them
+#   - the game's figures again full screen on a 1920 x 1080 screen
 # It prints figures; it judges nothing.
 #
 #   bench/measure.sh [BUILD_DIR] [RUNS]
@@ -81,8 +82,23 @@ for run in $(seq "$runs"); do
 done
 
 # The benchmark runs as the game does: X shared memory off (see app/main.cpp).
+ticks() {  # FILTER
+  QT_QPA_PLATFORM=xcb QT_XCB_NO_MITSHM=1 QT_XCB_GL_INTEGRATION=none \
+    "$build/bench/presentation_bench" --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true --benchmark_filter="$1" 2>/dev/null |
+    awk '/_mean/ { sub(/_mean$/, "", $1); printf "  %-30s %7s %s wall, %7s %s CPU\n", $1, $2, $3, $4, $5 }'
+}
 echo "cost of a tick of the game's main window on the X server (mean of 3 repetitions):"
-QT_QPA_PLATFORM=xcb QT_XCB_NO_MITSHM=1 QT_XCB_GL_INTEGRATION=none \
-  "$build/bench/presentation_bench" --benchmark_repetitions=3 \
-  --benchmark_report_aggregates_only=true 2>/dev/null |
-  awk '/_mean/ { sub(/_mean$/, "", $1); printf "  %-28s %7s %s wall, %7s %s CPU\n", $1, $2, $3, $4, $5 }'
+ticks -FullScreen
+
+# Full screen on a 1920 x 1080 screen, as the player leaves it with F11: the game keeps that
+# in Windows.cfg and comes back so.
+kill "$xpid"
+wait "$xpid" 2>/dev/null || true
+start_x 1920x1080
+echo "Form1 0 0 1920 1080 full" >"$bench_work/game/Windows.cfg"
+echo "full screen at 1920 x 1080"
+for run in $(seq "$runs"); do
+  measure viktorinus "$bench_work/game" ./viktorinus
+done
+ticks FullScreen

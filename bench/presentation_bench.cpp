@@ -3,12 +3,15 @@
 // lifeline panel), one 333 ms tick (the host's picture, the clock labels, the title
 // marquee, the credits), one 1000 ms tick (the answer clock) and one 150 ms tick (the button
 // animations), each with the window brought up to date and repainted (offscreen, or on the X
-// server that QT_QPA_PLATFORM=xcb names). Target: under 1 ms each.
+// server that QT_QPA_PLATFORM=xcb names); and the tick of the clock that carries them all, at
+// the window's own size and full screen.
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 #include <QApplication>
+#include <QScreen>
+#include <QWindow>
 #include <filesystem>
 
 #include "core/Program.h"
@@ -57,6 +60,15 @@ struct Game {
     }
 };
 
+// What the tick changed, painted and sent to the screen now: Qt paints a window on its next
+// update request, which the platform times to the screen's refresh; a tick measured without
+// it would count the painting of only a few of its iterations.
+void repaint(Game& g) {
+    QApplication::processEvents();
+    QEvent request(QEvent::UpdateRequest);
+    QApplication::sendEvent(g.windows->main().windowHandle(), &request);
+}
+
 std::unique_ptr<Game> theGame;
 
 Game& game() {
@@ -69,7 +81,7 @@ void BM_Tick50ms(benchmark::State& state) {
     Game& g = game();
     for (auto _ : state) {
         g.windows->main().tick5();
-        QApplication::processEvents();  // the repaint of what moved
+        repaint(g);
         // Keep the typing and the panel going.
         if (!g.program.form1.Timer5Play) {
             g.program.form1.ColBuk = 0;
@@ -88,7 +100,7 @@ void BM_Tick50msRunningLineOnly(benchmark::State& state) {
     g.program.form1.Timer5Play = g.program.form1.Timer6Play = false;
     for (auto _ : state) {
         g.windows->main().tick5();
-        QApplication::processEvents();
+        repaint(g);
     }
 }
 
@@ -96,7 +108,7 @@ void BM_Tick333ms(benchmark::State& state) {
     Game& g = game();
     for (auto _ : state) {
         g.windows->main().tick2();
-        QApplication::processEvents();
+        repaint(g);
     }
 }
 
@@ -109,7 +121,7 @@ void BM_Tick1000ms(benchmark::State& state) {
         if (f.Vrema >= 50)
             f.Vrema = 0;
         g.windows->main().tick1();
-        QApplication::processEvents();
+        repaint(g);
     }
     f.GameTimer = false;
 }
@@ -119,12 +131,44 @@ void BM_Tick150ms(benchmark::State& state) {
     Game& g = game();
     for (auto _ : state) {
         g.windows->main().tick7();
-        QApplication::processEvents();
+        repaint(g);
     }
+}
+
+// The clock the window really runs: each 50 ms tick, and every third and every seventh the
+// 150 ms and 333 ms jobs with it; the figure is the mean over the cycle.
+void presentationTicks(benchmark::State& state) {
+    Game& g = game();
+    g.program.form1.Timer5Play = g.program.form1.Timer6Play = false;
+    for (auto _ : state) {
+        g.windows->main().presentationTick();
+        repaint(g);
+    }
+}
+
+void BM_PresentationTick(benchmark::State& state) {
+    presentationTicks(state);
+}
+
+// The same with the window full screen (on the screen the X server has).
+void BM_PresentationTickFullScreen(benchmark::State& state) {
+    ui::Form1& w = game().windows->main();
+    w.showFullScreen();
+    // Without a window manager, X leaves the window its size: it is given the screen.
+    w.setGeometry(w.screen()->geometry());
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    presentationTicks(state);
+    state.counters["width"] = w.width();
+    state.counters["height"] = w.height();
+    w.showNormal();
+    QApplication::processEvents();
 }
 
 }  // namespace
 
+BENCHMARK(BM_PresentationTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentationTickFullScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick50ms)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick50msRunningLineOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick333ms)->Unit(benchmark::kMicrosecond);

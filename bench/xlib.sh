@@ -7,9 +7,10 @@ export XDG_RUNTIME_DIR="$bench_work/run" HOME="$bench_work"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-# Starts the X server; DISPLAY names it, xpid is its process.
-start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$bench_work/display" 2>/dev/null &
+# Starts the X server (a 1024 x 768 screen unless told); DISPLAY names it, xpid is its process.
+start_x() {  # [WIDTHxHEIGHT]
+  : >"$bench_work/display"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$bench_work/display" 2>/dev/null &
   xpid=$!
   for _ in $(seq 100); do [ -s "$bench_work/display" ] && break; sleep 0.05; done
   export DISPLAY=":$(cat "$bench_work/display")"
