@@ -67,6 +67,20 @@ class Speech:
         out, self.waiting = self.waiting, []
         return out
 
+    def settle(self, quiet=0.7, seconds=5):
+        """Everything said until Orca has been silent for `quiet` seconds (or `seconds` have
+        passed): what a key made it say, however late it comes."""
+        deadline = time.monotonic() + seconds
+        out = self.new()
+        last = time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - last < quiet:
+            time.sleep(0.1)
+            fresh = self.new()
+            if fresh:
+                out += fresh
+                last = time.monotonic()
+        return out
+
     def expect(self, pattern, seconds, what):
         """Waits until an utterance from now on matches; returns the match and what was said
         on the way. What comes after it stays to be looked at."""
@@ -155,12 +169,16 @@ class Session:
 def tab_to(session, speech, pattern, what, tabs=12):
     """Tab until the focus reaches a control Orca reads as matching `pattern`."""
     rx = re.compile(pattern)
-    said = []
+    # A window read as it opens may still be saying where its focus is: that is where a Tab
+    # starts from, and it may be the control wanted.
+    said = speech.settle()
+    for line in said:
+        m = rx.search(line)
+        if m:
+            return m
     for _ in range(tabs):
-        speech.new()
         session.key("Tab")
-        time.sleep(0.6)
-        for line in speech.new():
+        for line in speech.settle():
             said.append(line)
             m = rx.search(line)
             if m:
