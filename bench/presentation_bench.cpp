@@ -48,7 +48,12 @@ struct Game {
         windows->afterEvent();
         QApplication::processEvents();
         // A question being typed and the audience bars filling, as in a game.
-        program.form1.Vopros = std::string(200, 'x');
+        // One of the longest questions of the bases: it fits the box, as every shipped one does
+        // (a text that did not would bring up the box's scroll bar, which no game shows).
+        program.form1.Vopros =
+            "Кто в 1877 году доказал, что над полем действительных чисел есть лишь три "
+            "конечномерные ассоциативные алгебры с делением: сами эти числа, комплексные и "
+            "кватернионы?";
         program.form1.VoprNab = program.form1.Timer5Play = true;
         program.form1.Zal = program.form1.Timer6Play = true;
         program.form1.ColZriteley = 1000;
