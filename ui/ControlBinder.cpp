@@ -113,14 +113,14 @@ void ControlBinder::apply(Entry& e) const {
     if (all || now.value != was.value || now.minimum != was.minimum || now.maximum != was.maximum) {
         if (auto* bar = qobject_cast<QProgressBar*>(w)) {
             // A progress bar repaints itself at once when its value moves far enough, apart from
-            // the window's own repaint of the event: it is held back and painted with the rest.
+            // the window's own repaint of the event: it is held back, and updates turned on
+            // again schedule it with the rest.
             const bool painting = bar->updatesEnabled();
             bar->setUpdatesEnabled(false);
             if (bar->maximum() != now.maximum)
                 bar->setMaximum(now.maximum);
             bar->setValue(now.value);
             bar->setUpdatesEnabled(painting);
-            bar->update();
         } else if (auto* slider = qobject_cast<QAbstractSlider*>(w)) {
             // The model moved it: no change event goes back to the model.
             const QSignalBlocker quiet(slider);
