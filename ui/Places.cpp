@@ -118,7 +118,7 @@ void Places::save() {
     program_.notices.saveEnded("размеры окон", data::kWindowPlacesFileName,
                                program_.services.folder.replace(data::kWindowPlacesFileName,
                                                                 data::encodeWindowPlaces(places_)),
-                               "Игра продолжается, но размеры окон не запомнятся.");
+                               "Выбранные вами размеры окон не запомнятся.");
 }
 
 }  // namespace ui

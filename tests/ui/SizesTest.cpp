@@ -29,6 +29,7 @@ class SizesTest : public QObject {
     void everyWindowScalesAsOnePicture();
     void theMainWindowFillsTheScreenWithOneKey();
     void theSizeIsKeptAndComesBackOnTheScreen();
+    void aSizeTheDiskRefusesIsTold();
     void aWindowLargerThanTheScreenOpensScaledToFit();
 };
 
@@ -256,6 +257,28 @@ void SizesTest::theSizeIsKeptAndComesBackOnTheScreen() {
     QVERIFY2(area.contains(board->geometry()),
              qPrintable(text(board->geometry()) + " on " + text(area)));
     QVERIFY(board->width() > 539);
+}
+
+// A disk that refuses the file of sizes: the player is told, in words that hold whether the
+// game goes on or is closing, and no file is left half written.
+void SizesTest::aSizeTheDiskRefusesIsTold() {
+    testing_support::GameFixture t;
+    {
+        ui::Windows windows(t.program, nullptr, false);
+        windows.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.main()));
+        windows.main().resize(windows.main().size() * 5 / 4);
+        t.folder.failWith = EROFS;
+        windows.main().hide();
+        t.program.notices.showWaitingWhenCalm();  // as the game does once nothing is running
+    }
+    QCOMPARE(t.prompt.warnings.size(), std::size_t(1));
+    const std::string told = t.prompt.warnings[0];
+    QVERIFY2(told.find("Не удалось сохранить размеры окон в файл") != std::string::npos &&
+                 told.find("Windows.cfg»: диск доступен только для чтения.") != std::string::npos &&
+                 told.find("Выбранные вами размеры окон не запомнятся.") != std::string::npos,
+             told.c_str());
+    QVERIFY(!std::filesystem::exists(t.dir.path() / "Windows.cfg"));
 }
 
 void SizesTest::aWindowLargerThanTheScreenOpensScaledToFit() {
